@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+// Work handed to the main thread from any other thread. The runtime drains it once per frame,
+// before anything else in the frame runs, so a completion posted by a worker is seen by game code
+// at the start of the next frame and never concurrently with it.
+class MainThreadQueue {
+ public:
+  // Thread-safe. The action runs on the main thread at the next Drain().
+  void Post(std::function<void()> action);
+
+  // Main thread only. Runs every action posted before the call, in posting order. An action posted
+  // while draining waits for the next Drain(). Returns how many actions ran.
+  size_t Drain();
+
+  size_t PendingCount() const;
+
+ private:
+  mutable std::mutex _mutex;
+  std::vector<std::function<void()>> _pending;
+};
+
+}  // namespace engine
