@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace sdk {
+
+// Build settings of the ad-mediation service. The key and unit ids are configuration of a build and
+// stay empty in the repository; an empty unit id switches that ad kind off.
+struct AdMediationSettings {
+  std::string SdkKey;
+  std::string InterstitialAdUnitId;
+  std::string RewardedAdUnitId;
+  std::string BannerAdUnitId;
+  std::string MRecAdUnitId;
+  bool HasUserConsent = true;
+  bool IsAgeRestrictedUser = false;
+  bool DoNotSell = false;
+};
+
+}  // namespace sdk

@@ -1,0 +1,20 @@
+#include "sdk/gameanalytics/ScriptedGameAnalytics.h"
+
+namespace sdk {
+
+int64_t ScriptedGameAnalytics::StopTimer(const std::string& name) {
+  Record("StopTimer", name);
+  return ReadTimerReading(name);
+}
+
+int64_t ScriptedGameAnalytics::ReadTimer(const std::string& name) {
+  Record("ReadTimer", name);
+  return ReadTimerReading(name);
+}
+
+int64_t ScriptedGameAnalytics::ReadTimerReading(const std::string& name) const {
+  auto it = _timerReadings.find(name);
+  return it == _timerReadings.end() ? 0 : it->second;
+}
+
+}  // namespace sdk

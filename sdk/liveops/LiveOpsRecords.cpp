@@ -1,0 +1,17 @@
+#include "sdk/liveops/LiveOpsRecords.h"
+
+namespace sdk {
+
+void AppendArg(std::string& out, LiveOpsProgressionStatus status) {
+  switch (status) {
+    case LiveOpsProgressionStatus::Started: out += "Started"; return;
+    case LiveOpsProgressionStatus::Completed: out += "Completed"; return;
+    case LiveOpsProgressionStatus::Failed: out += "Failed"; return;
+  }
+}
+
+void AppendArg(std::string& out, AdViewType type) {
+  out += type == AdViewType::Interstitial ? "Interstitial" : "Rewarded";
+}
+
+}  // namespace sdk

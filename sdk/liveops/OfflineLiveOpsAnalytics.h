@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/MainThreadQueue.h"
+#include "sdk/core/EventLog.h"
+#include "sdk/liveops/ILiveOpsAnalytics.h"
+
+namespace sdk {
+
+// The service with nothing remote: it starts at once, an update completes unchanged, every key
+// reads its fallback, and events go to the local event log.
+class OfflineLiveOpsAnalytics final : public ILiveOpsAnalytics {
+ public:
+  OfflineLiveOpsAnalytics(engine::MainThreadQueue& queue, std::filesystem::path logPath);
+
+  void Start() override;
+  bool IsStarted() const override { return _started; }
+
+  void UpdateRemoteConfig(RemoteConfigCompletion completion) override;
+  using ILiveOpsAnalytics::GetValue;
+  std::string GetValue(const std::string& /*key*/, const std::string& fallback) const override {
+    return fallback;
+  }
+
+  void SendCustomEvent(const std::string& name, const TextParameters& parameters) override {
+    _log.Record("SendCustomEvent", name, parameters);
+  }
+  void SendProgressionEvent(LiveOpsProgressionStatus status, const std::string& environment,
+                            const std::string& stage) override {
+    _log.Record("SendProgressionEvent", status, environment, stage);
+  }
+  void TrackAdView(AdViewType type, const std::string& location) override {
+    _log.Record("TrackAdView", type, location);
+  }
+  void SendPurchaseEvent(const std::string& productId, const std::string& currency, double price) override {
+    _log.Record("SendPurchaseEvent", productId, currency, price);
+  }
+
+ private:
+  engine::MainThreadQueue& _queue;
+  EventLog _log;
+  bool _started = false;
+};
+
+}  // namespace sdk

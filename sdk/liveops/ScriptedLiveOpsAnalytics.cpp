@@ -1,0 +1,37 @@
+#include "sdk/liveops/ScriptedLiveOpsAnalytics.h"
+
+#include <functional>
+#include <utility>
+
+namespace sdk {
+
+bool ScriptedLiveOpsAnalytics::CompleteRemoteConfig(Values values) {
+  if (_pendingUpdates.empty()) return false;
+  auto apply = [this, values = std::move(values), completion = std::move(_pendingUpdates.front())] {
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+      auto [it, inserted] = _values.try_emplace(key, value);
+      if (!inserted && it->second != value) {
+        it->second = value;
+        changed = true;
+      }
+      changed = changed || inserted;
+    }
+    if (completion) completion(changed);
+  };
+  _pendingUpdates.pop_front();
+  PostCompletion(std::function<void()>(std::move(apply)));
+  return true;
+}
+
+void ScriptedLiveOpsAnalytics::UpdateRemoteConfig(RemoteConfigCompletion completion) {
+  Record("UpdateRemoteConfig");
+  _pendingUpdates.push_back(std::move(completion));
+}
+
+std::string ScriptedLiveOpsAnalytics::GetValue(const std::string& key, const std::string& fallback) const {
+  auto it = _values.find(key);
+  return it == _values.end() ? fallback : it->second;
+}
+
+}  // namespace sdk
