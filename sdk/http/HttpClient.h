@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/MainThreadQueue.h"
+#include "sdk/http/IHttpClient.h"
+
+namespace sdk {
+
+// HTTP over libcurl, one worker thread per request. Only http and https addresses are followed,
+// redirects are not. Destroying the client aborts the requests still running and waits for their
+// threads; their completions are then never run.
+class HttpClient final : public IHttpClient {
+ public:
+  explicit HttpClient(engine::MainThreadQueue& queue);
+  ~HttpClient() override;
+
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  std::shared_ptr<const HttpRequest> PostForm(const std::string& url, HttpForm form, Timeout timeout,
+                                              Completion completion = nullptr) override;
+  std::shared_ptr<const HttpRequest> Get(const std::string& url, Timeout timeout,
+                                         Completion completion = nullptr) override;
+
+ private:
+  struct Worker {
+    std::shared_ptr<HttpRequest> request;
+    std::thread thread;
+  };
+
+  std::shared_ptr<const HttpRequest> Launch(std::string url, std::optional<HttpForm> form, Timeout timeout,
+                                            Completion completion);
+  void Run(HttpRequest& request, const std::string& url, const std::optional<HttpForm>& form, Timeout timeout);
+  void JoinFinishedWorkers();
+
+  engine::MainThreadQueue& _queue;
+  std::atomic<bool> _closing{false};
+  // Shared with queued completions so that none runs after the client is gone.
+  std::shared_ptr<std::atomic<bool>> _alive = std::make_shared<std::atomic<bool>>(true);
+  std::vector<Worker> _workers;
+};
+
+}  // namespace sdk
