@@ -5,7 +5,9 @@
 namespace sdk {
 namespace {
 
-AdError NotReady() { return AdError{OfflineAdMediation::kNotReadyCode, "no ad ready"}; }
+AdError NotReady() {
+  return AdError{OfflineAdMediation::kNotReadyCode, "no ad ready"};
+}
 
 }  // namespace
 
@@ -13,33 +15,53 @@ OfflineAdMediation::OfflineAdMediation(engine::MainThreadQueue& queue, std::file
     : _notices(queue), _log(std::move(logPath), "ads") {}
 
 // The key is configuration and never written to the log.
-void OfflineAdMediation::SetSdkKey(const std::string& /*key*/) { _log.Record("SetSdkKey"); }
+void OfflineAdMediation::SetSdkKey(const std::string& /*key*/) {
+  _log.Record("SetSdkKey");
+}
 
 void OfflineAdMediation::Initialize() {
   _log.Record("Initialize");
   _notices.Post([](IAdMediationListener& listener) { listener.OnSdkInitialized(); });
 }
 
-void OfflineAdMediation::SetVerboseLogging(bool enabled) { _log.Record("SetVerboseLogging", enabled); }
-void OfflineAdMediation::SetHasUserConsent(bool consent) { _log.Record("SetHasUserConsent", consent); }
+void OfflineAdMediation::SetVerboseLogging(bool enabled) {
+  _log.Record("SetVerboseLogging", enabled);
+}
+void OfflineAdMediation::SetHasUserConsent(bool consent) {
+  _log.Record("SetHasUserConsent", consent);
+}
 void OfflineAdMediation::SetIsAgeRestrictedUser(bool restricted) {
   _log.Record("SetIsAgeRestrictedUser", restricted);
 }
-void OfflineAdMediation::SetDoNotSell(bool doNotSell) { _log.Record("SetDoNotSell", doNotSell); }
-void OfflineAdMediation::ShowMediationDebugger() { _log.Record("ShowMediationDebugger"); }
-
-void OfflineAdMediation::LoadInterstitial(const std::string& unit) { _log.Record("LoadInterstitial", unit); }
-bool OfflineAdMediation::IsInterstitialReady(const std::string& /*unit*/) { return false; }
-void OfflineAdMediation::ShowInterstitial(const std::string& unit, const std::string& placement) {
-  _log.Record("ShowInterstitial", unit, placement);
-  _notices.Post([unit](IAdMediationListener& listener) { listener.OnInterstitialDisplayFailed(unit, NotReady()); });
+void OfflineAdMediation::SetDoNotSell(bool doNotSell) {
+  _log.Record("SetDoNotSell", doNotSell);
+}
+void OfflineAdMediation::ShowMediationDebugger() {
+  _log.Record("ShowMediationDebugger");
 }
 
-void OfflineAdMediation::LoadRewardedAd(const std::string& unit) { _log.Record("LoadRewardedAd", unit); }
-bool OfflineAdMediation::IsRewardedAdReady(const std::string& /*unit*/) { return false; }
+void OfflineAdMediation::LoadInterstitial(const std::string& unit) {
+  _log.Record("LoadInterstitial", unit);
+}
+bool OfflineAdMediation::IsInterstitialReady(const std::string& /*unit*/) {
+  return false;
+}
+void OfflineAdMediation::ShowInterstitial(const std::string& unit, const std::string& placement) {
+  _log.Record("ShowInterstitial", unit, placement);
+  _notices.Post(
+      [unit](IAdMediationListener& listener) { listener.OnInterstitialDisplayFailed(unit, NotReady()); });
+}
+
+void OfflineAdMediation::LoadRewardedAd(const std::string& unit) {
+  _log.Record("LoadRewardedAd", unit);
+}
+bool OfflineAdMediation::IsRewardedAdReady(const std::string& /*unit*/) {
+  return false;
+}
 void OfflineAdMediation::ShowRewardedAd(const std::string& unit, const std::string& placement) {
   _log.Record("ShowRewardedAd", unit, placement);
-  _notices.Post([unit](IAdMediationListener& listener) { listener.OnRewardedAdDisplayFailed(unit, NotReady()); });
+  _notices.Post(
+      [unit](IAdMediationListener& listener) { listener.OnRewardedAdDisplayFailed(unit, NotReady()); });
 }
 
 void OfflineAdMediation::CreateBanner(const std::string& unit, AdViewPosition position) {
@@ -48,15 +70,27 @@ void OfflineAdMediation::CreateBanner(const std::string& unit, AdViewPosition po
 void OfflineAdMediation::SetBannerBackgroundColor(const std::string& unit, AdColor color) {
   _log.Record("SetBannerBackgroundColor", unit, color);
 }
-void OfflineAdMediation::ShowBanner(const std::string& unit) { _log.Record("ShowBanner", unit); }
-void OfflineAdMediation::HideBanner(const std::string& unit) { _log.Record("HideBanner", unit); }
-void OfflineAdMediation::DestroyBanner(const std::string& unit) { _log.Record("DestroyBanner", unit); }
+void OfflineAdMediation::ShowBanner(const std::string& unit) {
+  _log.Record("ShowBanner", unit);
+}
+void OfflineAdMediation::HideBanner(const std::string& unit) {
+  _log.Record("HideBanner", unit);
+}
+void OfflineAdMediation::DestroyBanner(const std::string& unit) {
+  _log.Record("DestroyBanner", unit);
+}
 
 void OfflineAdMediation::CreateMRec(const std::string& unit, AdViewPosition position) {
   _log.Record("CreateMRec", unit, position);
 }
-void OfflineAdMediation::LoadMRec(const std::string& unit) { _log.Record("LoadMRec", unit); }
-void OfflineAdMediation::ShowMRec(const std::string& unit) { _log.Record("ShowMRec", unit); }
-void OfflineAdMediation::HideMRec(const std::string& unit) { _log.Record("HideMRec", unit); }
+void OfflineAdMediation::LoadMRec(const std::string& unit) {
+  _log.Record("LoadMRec", unit);
+}
+void OfflineAdMediation::ShowMRec(const std::string& unit) {
+  _log.Record("ShowMRec", unit);
+}
+void OfflineAdMediation::HideMRec(const std::string& unit) {
+  _log.Record("HideMRec", unit);
+}
 
 }  // namespace sdk

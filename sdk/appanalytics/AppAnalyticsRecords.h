@@ -8,7 +8,16 @@
 namespace sdk {
 
 // The result of the app-analytics service's dependency check. Only Available lets it send.
-enum class DependencyStatus { Available, Disabled, Invalid, Missing, PermissionDenied, Updating, UpdateRequired, Other };
+enum class DependencyStatus {
+  Available,
+  Disabled,
+  Invalid,
+  Missing,
+  PermissionDenied,
+  Updating,
+  UpdateRequired,
+  Other
+};
 
 std::string_view ToString(DependencyStatus status);
 

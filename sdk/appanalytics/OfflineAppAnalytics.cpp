@@ -13,10 +13,13 @@ void OfflineAppAnalytics::CheckDependencies(DependencyCompletion completion) {
   _queue.Post([completion = std::move(completion)] { completion(DependencyStatus::Available); });
 }
 
-void OfflineAppAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void OfflineAppAnalytics::LogEvent(const std::string& name,
+                                   const std::vector<AnalyticsParameter>& parameters) {
   _log.Record("LogEvent", name, parameters);
 }
 
-void OfflineAppAnalytics::LogCrash(const std::string& text) { _log.Record("LogCrash", text); }
+void OfflineAppAnalytics::LogCrash(const std::string& text) {
+  _log.Record("LogCrash", text);
+}
 
 }  // namespace sdk

@@ -4,7 +4,9 @@
 
 namespace sdk {
 
-void AppendArg(std::string& out, const AppOpenAdRequest& /*request*/) { out += "{}"; }
+void AppendArg(std::string& out, const AppOpenAdRequest& /*request*/) {
+  out += "{}";
+}
 
 void AppendArg(std::string& out, const AppOpenLoadResult& result) {
   out += "{ad=";

@@ -4,6 +4,7 @@
 
 namespace sdk {
 
-OfflineAttribution::OfflineAttribution(std::filesystem::path logPath) : _log(std::move(logPath), "attribution") {}
+OfflineAttribution::OfflineAttribution(std::filesystem::path logPath)
+    : _log(std::move(logPath), "attribution") {}
 
 }  // namespace sdk

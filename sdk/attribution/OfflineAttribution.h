@@ -16,7 +16,9 @@ class OfflineAttribution final : public IAttribution {
   void TrackEvent(const std::string& token, double revenue, const std::string& currency) override {
     _log.Record("TrackEvent", token, revenue, currency);
   }
-  void TrackAdRevenue(const AttributionAdRevenue& revenue) override { _log.Record("TrackAdRevenue", revenue); }
+  void TrackAdRevenue(const AttributionAdRevenue& revenue) override {
+    _log.Record("TrackAdRevenue", revenue);
+  }
 
  private:
   EventLog _log;

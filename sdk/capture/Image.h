@@ -8,7 +8,9 @@ namespace sdk {
 
 enum class PixelFormat { Rgb24, Rgba32 };
 
-constexpr int32_t BytesPerPixel(PixelFormat format) { return format == PixelFormat::Rgb24 ? 3 : 4; }
+constexpr int32_t BytesPerPixel(PixelFormat format) {
+  return format == PixelFormat::Rgb24 ? 3 : 4;
+}
 
 // Pixels row by row from the top, without padding between rows.
 struct Image {

@@ -12,7 +12,9 @@
 namespace sdk {
 namespace {
 
-uint32_t PngFormat(PixelFormat format) { return format == PixelFormat::Rgb24 ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA; }
+uint32_t PngFormat(PixelFormat format) {
+  return format == PixelFormat::Rgb24 ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+}
 
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
   size_t done = 0;
@@ -54,7 +56,8 @@ std::optional<std::vector<uint8_t>> PngCodec::Encode(const Image& image, std::st
   return bytes;
 }
 
-std::optional<Image> PngCodec::Decode(std::span<const uint8_t> bytes, PixelFormat format, std::string& error) {
+std::optional<Image> PngCodec::Decode(std::span<const uint8_t> bytes, PixelFormat format,
+                                      std::string& error) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {

@@ -18,23 +18,48 @@ void AppendArg(std::string& out, std::string_view text) {
   out += '"';
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out += c;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
     }
   }
   out += '"';
 }
 
-void AppendArg(std::string& out, const std::string& text) { AppendArg(out, std::string_view(text)); }
-void AppendArg(std::string& out, const char* text) { AppendArg(out, std::string_view(text)); }
-void AppendArg(std::string& out, bool value) { out += value ? "true" : "false"; }
-void AppendArg(std::string& out, int32_t value) { AppendNumber(out, value); }
-void AppendArg(std::string& out, int64_t value) { AppendNumber(out, value); }
-void AppendArg(std::string& out, float value) { AppendNumber(out, value); }
-void AppendArg(std::string& out, double value) { AppendNumber(out, value); }
+void AppendArg(std::string& out, const std::string& text) {
+  AppendArg(out, std::string_view(text));
+}
+void AppendArg(std::string& out, const char* text) {
+  AppendArg(out, std::string_view(text));
+}
+void AppendArg(std::string& out, bool value) {
+  out += value ? "true" : "false";
+}
+void AppendArg(std::string& out, int32_t value) {
+  AppendNumber(out, value);
+}
+void AppendArg(std::string& out, int64_t value) {
+  AppendNumber(out, value);
+}
+void AppendArg(std::string& out, float value) {
+  AppendNumber(out, value);
+}
+void AppendArg(std::string& out, double value) {
+  AppendNumber(out, value);
+}
 
 }  // namespace sdk

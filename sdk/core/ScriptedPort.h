@@ -46,7 +46,8 @@ class ScriptedPort {
   template <class Completion, class... Args>
   void PostCompletion(Completion completion, Args... args) {
     if (!completion) return;
-    _queue.Post([completion = std::move(completion), ... copies = std::move(args)]() { completion(copies...); });
+    _queue.Post(
+        [completion = std::move(completion), ... copies = std::move(args)]() { completion(copies...); });
   }
 
  private:

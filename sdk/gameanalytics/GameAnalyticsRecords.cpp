@@ -30,6 +30,8 @@ void AppendArg(std::string& out, NoAdReason reason) {
                 reason);
 }
 
-void AppendArg(std::string& out, ResourceFlow flow) { AppendName<2>(out, {"Source", "Sink"}, flow); }
+void AppendArg(std::string& out, ResourceFlow flow) {
+  AppendName<2>(out, {"Source", "Sink"}, flow);
+}
 
 }  // namespace sdk

@@ -6,7 +6,9 @@ namespace sdk {
 
 NamedTimers::NamedTimers(Clock nowMs) : _nowMs(std::move(nowMs)) {}
 
-void NamedTimers::Start(const std::string& name) { _timers[name] = Timer{0, _nowMs(), false}; }
+void NamedTimers::Start(const std::string& name) {
+  _timers[name] = Timer{0, _nowMs(), false};
+}
 
 void NamedTimers::Pause(const std::string& name) {
   auto it = _timers.find(name);

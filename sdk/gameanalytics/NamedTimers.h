@@ -24,7 +24,7 @@ class NamedTimers {
 
  private:
   struct Timer {
-    int64_t countedMs = 0;   // time run before the current stretch
+    int64_t countedMs = 0;  // time run before the current stretch
     int64_t runningSince = 0;
     bool paused = false;
   };

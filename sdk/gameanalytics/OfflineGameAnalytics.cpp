@@ -7,7 +7,8 @@ namespace sdk {
 OfflineGameAnalytics::OfflineGameAnalytics(std::filesystem::path logPath, NamedTimers::Clock nowMs)
     : _log(std::move(logPath), "gameanalytics"), _timers(std::move(nowMs)) {}
 
-void OfflineGameAnalytics::AddProgressionEvent(ProgressionStatus status, const std::vector<std::string>& parts,
+void OfflineGameAnalytics::AddProgressionEvent(ProgressionStatus status,
+                                               const std::vector<std::string>& parts,
                                                std::optional<int32_t> score) {
   _log.Record("AddProgressionEvent", status, parts, score);
 }

@@ -22,10 +22,10 @@ class OfflineGameAnalytics final : public IGameAnalytics {
   void AddProgressionEvent(ProgressionStatus status, const std::vector<std::string>& parts,
                            std::optional<int32_t> score) override;
   void AddDesignEvent(const std::string& eventId, std::optional<float> value) override;
-  void AddAdEvent(GameAdAction action, GameAdType type, const std::string& sdkName, const std::string& placement,
-                  std::optional<NoAdReason> noAdReason) override;
-  void AddResourceEvent(ResourceFlow flow, const std::string& currency, float amount, const std::string& itemType,
-                        const std::string& itemId) override;
+  void AddAdEvent(GameAdAction action, GameAdType type, const std::string& sdkName,
+                  const std::string& placement, std::optional<NoAdReason> noAdReason) override;
+  void AddResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
+                        const std::string& itemType, const std::string& itemId) override;
   void AddBusinessEvent(const std::string& currency, int32_t amount, const std::string& itemType,
                         const std::string& itemId, const std::string& cartType) override;
 

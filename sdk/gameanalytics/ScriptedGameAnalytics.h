@@ -27,12 +27,12 @@ class ScriptedGameAnalytics final : public IGameAnalytics, public ScriptedPort<>
   void AddDesignEvent(const std::string& eventId, std::optional<float> value) override {
     Record("AddDesignEvent", eventId, value);
   }
-  void AddAdEvent(GameAdAction action, GameAdType type, const std::string& sdkName, const std::string& placement,
-                  std::optional<NoAdReason> noAdReason) override {
+  void AddAdEvent(GameAdAction action, GameAdType type, const std::string& sdkName,
+                  const std::string& placement, std::optional<NoAdReason> noAdReason) override {
     Record("AddAdEvent", action, type, sdkName, placement, noAdReason);
   }
-  void AddResourceEvent(ResourceFlow flow, const std::string& currency, float amount, const std::string& itemType,
-                        const std::string& itemId) override {
+  void AddResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
+                        const std::string& itemType, const std::string& itemId) override {
     Record("AddResourceEvent", flow, currency, amount, itemType, itemId);
   }
   void AddBusinessEvent(const std::string& currency, int32_t amount, const std::string& itemType,

@@ -53,7 +53,9 @@ curl_mime* BuildMime(CURL* curl, const HttpForm& form) {
 
 }  // namespace
 
-HttpClient::HttpClient(engine::MainThreadQueue& queue) : _queue(queue) { InitialiseCurlOnce(); }
+HttpClient::HttpClient(engine::MainThreadQueue& queue) : _queue(queue) {
+  InitialiseCurlOnce();
+}
 
 HttpClient::~HttpClient() {
   _alive->store(false);
@@ -61,8 +63,8 @@ HttpClient::~HttpClient() {
   for (auto& worker : _workers) worker.thread.join();
 }
 
-std::shared_ptr<const HttpRequest> HttpClient::PostForm(const std::string& url, HttpForm form, Timeout timeout,
-                                                        Completion completion) {
+std::shared_ptr<const HttpRequest> HttpClient::PostForm(const std::string& url, HttpForm form,
+                                                        Timeout timeout, Completion completion) {
   return Launch(url, std::move(form), timeout, std::move(completion));
 }
 

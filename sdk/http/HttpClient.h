@@ -35,7 +35,8 @@ class HttpClient final : public IHttpClient {
 
   std::shared_ptr<const HttpRequest> Launch(std::string url, std::optional<HttpForm> form, Timeout timeout,
                                             Completion completion);
-  void Run(HttpRequest& request, const std::string& url, const std::optional<HttpForm>& form, Timeout timeout);
+  void Run(HttpRequest& request, const std::string& url, const std::optional<HttpForm>& form,
+           Timeout timeout);
   void JoinFinishedWorkers();
 
   engine::MainThreadQueue& _queue;

@@ -4,9 +4,15 @@ namespace sdk {
 
 void AppendArg(std::string& out, LiveOpsProgressionStatus status) {
   switch (status) {
-    case LiveOpsProgressionStatus::Started: out += "Started"; return;
-    case LiveOpsProgressionStatus::Completed: out += "Completed"; return;
-    case LiveOpsProgressionStatus::Failed: out += "Failed"; return;
+    case LiveOpsProgressionStatus::Started:
+      out += "Started";
+      return;
+    case LiveOpsProgressionStatus::Completed:
+      out += "Completed";
+      return;
+    case LiveOpsProgressionStatus::Failed:
+      out += "Failed";
+      return;
   }
 }
 

@@ -4,7 +4,8 @@
 
 namespace sdk {
 
-OfflineLiveOpsAnalytics::OfflineLiveOpsAnalytics(engine::MainThreadQueue& queue, std::filesystem::path logPath)
+OfflineLiveOpsAnalytics::OfflineLiveOpsAnalytics(engine::MainThreadQueue& queue,
+                                                 std::filesystem::path logPath)
     : _queue(queue), _log(std::move(logPath), "liveops") {}
 
 void OfflineLiveOpsAnalytics::Start() {

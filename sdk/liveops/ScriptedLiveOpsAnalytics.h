@@ -37,7 +37,9 @@ class ScriptedLiveOpsAnalytics final : public ILiveOpsAnalytics, public Scripted
                             const std::string& stage) override {
     Record("SendProgressionEvent", status, environment, stage);
   }
-  void TrackAdView(AdViewType type, const std::string& location) override { Record("TrackAdView", type, location); }
+  void TrackAdView(AdViewType type, const std::string& location) override {
+    Record("TrackAdView", type, location);
+  }
   void SendPurchaseEvent(const std::string& productId, const std::string& currency, double price) override {
     Record("SendPurchaseEvent", productId, currency, price);
   }

@@ -10,7 +10,9 @@ OfflineInAppReview::OfflineInAppReview(engine::MainThreadQueue& queue, std::file
 void OfflineInAppReview::RequestReviewFlow(RequestCompletion completion) {
   _log.Record("RequestReviewFlow");
   if (!completion) return;
-  _queue.Post([completion = std::move(completion)] { completion(RequestResult{std::nullopt, kServiceUnavailable}); });
+  _queue.Post([completion = std::move(completion)] {
+    completion(RequestResult{std::nullopt, kServiceUnavailable});
+  });
 }
 
 void OfflineInAppReview::LaunchReviewFlow(ReviewFlow flow, LaunchCompletion completion) {

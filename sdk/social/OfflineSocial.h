@@ -17,7 +17,9 @@ class OfflineSocial final : public ISocial {
   bool IsInitialized() const override { return *_initialized; }
   void Init(InitCompletion completion) override;
   void ActivateApp() override { _log.Record("ActivateApp"); }
-  void SetAdvertiserTrackingEnabled(bool enabled) override { _log.Record("SetAdvertiserTrackingEnabled", enabled); }
+  void SetAdvertiserTrackingEnabled(bool enabled) override {
+    _log.Record("SetAdvertiserTrackingEnabled", enabled);
+  }
 
  private:
   engine::MainThreadQueue& _queue;

@@ -19,7 +19,9 @@ class ScriptedSocial final : public ISocial, public ScriptedPort<> {
   bool IsInitialized() const override { return _initialized; }
   void Init(InitCompletion completion) override;
   void ActivateApp() override { Record("ActivateApp"); }
-  void SetAdvertiserTrackingEnabled(bool enabled) override { Record("SetAdvertiserTrackingEnabled", enabled); }
+  void SetAdvertiserTrackingEnabled(bool enabled) override {
+    Record("SetAdvertiserTrackingEnabled", enabled);
+  }
 
  private:
   bool _initialized = false;

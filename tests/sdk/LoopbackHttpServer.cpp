@@ -110,8 +110,9 @@ void LoopbackHttpServer::Handle(int connection) {
     _heldConnections.push_back(connection);
     return;
   }
-  SendAll(connection, "HTTP/1.1 " + std::to_string(_response.Status) + " Scripted\r\nContent-Length: " +
-                          std::to_string(_response.Body.size()) + "\r\nConnection: close\r\n\r\n" + _response.Body);
+  SendAll(connection, "HTTP/1.1 " + std::to_string(_response.Status) +
+                          " Scripted\r\nContent-Length: " + std::to_string(_response.Body.size()) +
+                          "\r\nConnection: close\r\n\r\n" + _response.Body);
   ::close(connection);
 }
 

@@ -35,15 +35,18 @@ struct AdMediationCase : IAdMediationListener {
     port.SetBannerBackgroundColor("bn", AdColor{});
     port.Fire(&IAdMediationListener::OnRewardedAdReceivedReward, "rv", AdReward{1, "coin"});
     port.Fire(&IAdMediationListener::OnInterstitialLoadFailed, "is", AdError{509, "no fill"});
-    port.Fire(&IAdMediationListener::OnBannerRevenuePaid, "bn", AdRevenueInfo{"net", "bn", "main", "banner", 0.5});
+    port.Fire(&IAdMediationListener::OnBannerRevenuePaid, "bn",
+              AdRevenueInfo{"net", "bn", "main", "banner", 0.5});
   }
   static Lines ExpectedCalls() {
     return {R"(IsInterstitialReady("is"))", R"(ShowInterstitial("is", "play_is"))",
-            R"(CreateBanner("bn", BottomCenter))", R"(SetBannerBackgroundColor("bn", {r=0, g=0, b=0, a=255}))"};
+            R"(CreateBanner("bn", BottomCenter))",
+            R"(SetBannerBackgroundColor("bn", {r=0, g=0, b=0, a=255}))"};
   }
   static Lines ExpectedSeen() {
-    return {R"(Reward("rv", {amount=1, label="coin"}))", R"(LoadFailed("is", {code=509, message="no fill"}))",
-            R"(Revenue("bn", {network="net", unit="bn", placement="main", networkPlacement="banner", usd=0.5}))"};
+    return {
+        R"(Reward("rv", {amount=1, label="coin"}))", R"(LoadFailed("is", {code=509, message="no fill"}))",
+        R"(Revenue("bn", {network="net", unit="bn", placement="main", networkPlacement="banner", usd=0.5}))"};
   }
 
   void OnRewardedAdReceivedReward(const std::string& unit, const AdReward& reward) override {
@@ -64,10 +67,12 @@ struct AppOpenCase : IAppOpenAdsListener {
   explicit AppOpenCase(engine::MainThreadQueue& queue) : port(queue) { port.SetListener(this); }
 
   void Act() {
-    port.Load("ao", port.BuildRequest(), [this](const AppOpenLoadResult& r) { seen.push_back(CallText("Loaded", r)); });
+    port.Load("ao", port.BuildRequest(),
+              [this](const AppOpenLoadResult& r) { seen.push_back(CallText("Loaded", r)); });
     port.CompleteLoad(AppOpenLoadResult{7, ""});
     port.Show(7);
-    port.Fire(&IAppOpenAdsListener::OnAdPaid, AppOpenAdId{7}, std::optional<AdValue>(AdValue{1234567, "USD"}));
+    port.Fire(&IAppOpenAdsListener::OnAdPaid, AppOpenAdId{7},
+              std::optional<AdValue>(AdValue{1234567, "USD"}));
     port.Fire(&IAppOpenAdsListener::OnAdClosed, AppOpenAdId{7});
   }
   static Lines ExpectedCalls() { return {"BuildRequest()", R"(Load("ao", {}))", "Show(7)"}; }
@@ -95,7 +100,8 @@ struct AppAnalyticsCase {
     port.CompleteDependencyCheck(DependencyStatus::Missing);
   }
   static Lines ExpectedCalls() {
-    return {"CheckDependencies()", R"(LogEvent("ad_impression", ["ad_source"="net", "count"=2, "value"=0.25]))",
+    return {"CheckDependencies()",
+            R"(LogEvent("ad_impression", ["ad_source"="net", "count"=2, "value"=0.25]))",
             R"x(LogCrash("boom\nat Main()"))x"};
   }
   static Lines ExpectedSeen() { return {"Checked(Missing)"}; }
@@ -109,7 +115,8 @@ struct GameAnalyticsCase {
 
   void Act() {
     port.AddProgressionEvent(ProgressionStatus::Complete, {"stage_3"}, 120);
-    port.AddAdEvent(GameAdAction::FailedShow, GameAdType::RewardedVideo, "mediation", "money_box", NoAdReason::NoFill);
+    port.AddAdEvent(GameAdAction::FailedShow, GameAdType::RewardedVideo, "mediation", "money_box",
+                    NoAdReason::NoFill);
     port.AddDesignEvent("shop:open", std::nullopt);
     port.SetTimerReading("money_box", 40);
     EXPECT_EQ(port.StopTimer("money_box"), 40);
@@ -129,14 +136,16 @@ struct AttributionCase {
   explicit AttributionCase(engine::MainThreadQueue& queue) : port(queue) {}
 
   void Act() {
-    port.Start(AttributionConfig{"token", AttributionEnvironment::Sandbox, AttributionLogLevel::Info, true, {}});
+    port.Start(
+        AttributionConfig{"token", AttributionEnvironment::Sandbox, AttributionLogLevel::Info, true, {}});
     port.TrackEvent("abc123", 0.99, "USD");
     port.TrackAdRevenue(AttributionAdRevenue{"mediation", 0.01, "USD", "net", "rv", "money_box"});
   }
   static Lines ExpectedCalls() {
-    return {"Start({token=set, environment=Sandbox, logLevel=Info, background=true, secret=none})",
-            R"(TrackEvent("abc123", 0.99, "USD"))",
-            R"(TrackAdRevenue({source="mediation", revenue=0.01, currency="USD", network="net", unit="rv", placement="money_box"}))"};
+    return {
+        "Start({token=set, environment=Sandbox, logLevel=Info, background=true, secret=none})",
+        R"(TrackEvent("abc123", 0.99, "USD"))",
+        R"(TrackAdRevenue({source="mediation", revenue=0.01, currency="USD", network="net", unit="rv", placement="money_box"}))"};
   }
   static Lines ExpectedSeen() { return {}; }
 
@@ -160,15 +169,15 @@ struct LiveOpsCase {
 
   void Act() {
     port.Start();
-    port.UpdateRemoteConfig([this](bool changed) {
-      seen.push_back(CallText("Updated", changed, port.GetValue("IS_ON")));
-    });
+    port.UpdateRemoteConfig(
+        [this](bool changed) { seen.push_back(CallText("Updated", changed, port.GetValue("IS_ON"))); });
     port.SendCustomEvent("ad_rv", {{"action", "Show"}, {"placement", "money_box"}});
     port.SendProgressionEvent(LiveOpsProgressionStatus::Started, "world_0", "stage_1");
     port.CompleteRemoteConfig({{"IS_ON", "1"}});
   }
   static Lines ExpectedCalls() {
-    return {"Start()", "UpdateRemoteConfig()", R"(SendCustomEvent("ad_rv", ["action"="Show", "placement"="money_box"]))",
+    return {"Start()", "UpdateRemoteConfig()",
+            R"(SendCustomEvent("ad_rv", ["action"="Show", "placement"="money_box"]))",
             R"(SendProgressionEvent(Started, "world_0", "stage_1"))"};
   }
   static Lines ExpectedSeen() { return {R"(Updated(true, "1"))"}; }
@@ -203,7 +212,8 @@ struct InAppReviewCase {
     port.RequestReviewFlow([this](const IInAppReview::RequestResult& result) {
       seen.push_back(CallText("Requested", result.Flow.has_value(), result.ErrorCode));
     });
-    port.LaunchReviewFlow({5}, [this](std::optional<int32_t> error) { seen.push_back(CallText("Launched", error)); });
+    port.LaunchReviewFlow(
+        {5}, [this](std::optional<int32_t> error) { seen.push_back(CallText("Launched", error)); });
     port.CompleteRequest({IInAppReview::ReviewFlow{5}, 0});
     port.CompleteLaunch(std::nullopt);
   }
@@ -221,8 +231,8 @@ class ScriptedPortTest : public ::testing::Test {
   Case scenario{queue};
 };
 
-using Cases = ::testing::Types<AdMediationCase, AppOpenCase, AppAnalyticsCase, GameAnalyticsCase, AttributionCase,
-                               AdBiddingCase, LiveOpsCase, SocialCase, InAppReviewCase>;
+using Cases = ::testing::Types<AdMediationCase, AppOpenCase, AppAnalyticsCase, GameAnalyticsCase,
+                               AttributionCase, AdBiddingCase, LiveOpsCase, SocialCase, InAppReviewCase>;
 TYPED_TEST_SUITE(ScriptedPortTest, Cases);
 
 TYPED_TEST(ScriptedPortTest, RecordsCallsInOrderAndDeliversNoticesAtTheNextFrame) {
