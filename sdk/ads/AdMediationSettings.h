@@ -11,9 +11,9 @@ struct AdMediationSettings {
   std::string InterstitialAdUnitId;
   std::string RewardedAdUnitId;
   std::string BannerAdUnitId;
-  std::string MRecAdUnitId;
-  bool HasUserConsent = true;
-  bool IsAgeRestrictedUser = false;
+  std::string MediumRectangleAdUnitId;
+  bool UserConsent = true;
+  bool AgeRestrictedUser = false;
   bool DoNotSell = false;
 };
 

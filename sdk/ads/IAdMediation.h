@@ -18,8 +18,8 @@ class IAdMediation {
   virtual void SetSdkKey(const std::string& key) = 0;
   virtual void Initialize() = 0;
   virtual void SetVerboseLogging(bool enabled) = 0;
-  virtual void SetHasUserConsent(bool consent) = 0;
-  virtual void SetIsAgeRestrictedUser(bool restricted) = 0;
+  virtual void SetUserConsent(bool consent) = 0;
+  virtual void SetAgeRestrictedUser(bool restricted) = 0;
   virtual void SetDoNotSell(bool doNotSell) = 0;
   virtual void ShowMediationDebugger() = 0;
 
@@ -37,10 +37,10 @@ class IAdMediation {
   virtual void HideBanner(const std::string& unit) = 0;
   virtual void DestroyBanner(const std::string& unit) = 0;
 
-  virtual void CreateMRec(const std::string& unit, AdViewPosition position) = 0;
-  virtual void LoadMRec(const std::string& unit) = 0;
-  virtual void ShowMRec(const std::string& unit) = 0;
-  virtual void HideMRec(const std::string& unit) = 0;
+  virtual void CreateMediumRectangle(const std::string& unit, AdViewPosition position) = 0;
+  virtual void LoadMediumRectangle(const std::string& unit) = 0;
+  virtual void ShowMediumRectangle(const std::string& unit) = 0;
+  virtual void HideMediumRectangle(const std::string& unit) = 0;
 };
 
 }  // namespace sdk

@@ -30,19 +30,19 @@ class IAdMediationListener {
   virtual void OnRewardedAdClicked(const std::string& /*unit*/) {}
   virtual void OnRewardedAdHidden(const std::string& /*unit*/) {}
   virtual void OnRewardedAdRevenuePaid(const std::string& /*unit*/, const AdRevenueInfo& /*info*/) {}
-  virtual void OnRewardedAdReceivedReward(const std::string& /*unit*/, const AdReward& /*reward*/) {}
+  virtual void OnRewardedAdRewardReceived(const std::string& /*unit*/, const AdReward& /*reward*/) {}
 
   virtual void OnBannerLoaded(const std::string& /*unit*/) {}
   virtual void OnBannerLoadFailed(const std::string& /*unit*/, const AdError& /*error*/) {}
   virtual void OnBannerClicked(const std::string& /*unit*/) {}
   virtual void OnBannerRevenuePaid(const std::string& /*unit*/, const AdRevenueInfo& /*info*/) {}
 
-  virtual void OnMRecLoaded(const std::string& /*unit*/) {}
-  virtual void OnMRecLoadFailed(const std::string& /*unit*/, const AdError& /*error*/) {}
-  virtual void OnMRecClicked(const std::string& /*unit*/) {}
-  virtual void OnMRecRevenuePaid(const std::string& /*unit*/, const AdRevenueInfo& /*info*/) {}
-  virtual void OnMRecExpanded(const std::string& /*unit*/) {}
-  virtual void OnMRecCollapsed(const std::string& /*unit*/) {}
+  virtual void OnMediumRectangleLoaded(const std::string& /*unit*/) {}
+  virtual void OnMediumRectangleLoadFailed(const std::string& /*unit*/, const AdError& /*error*/) {}
+  virtual void OnMediumRectangleClicked(const std::string& /*unit*/) {}
+  virtual void OnMediumRectangleRevenuePaid(const std::string& /*unit*/, const AdRevenueInfo& /*info*/) {}
+  virtual void OnMediumRectangleExpanded(const std::string& /*unit*/) {}
+  virtual void OnMediumRectangleCollapsed(const std::string& /*unit*/) {}
 };
 
 }  // namespace sdk

@@ -27,11 +27,11 @@ void OfflineAdMediation::Initialize() {
 void OfflineAdMediation::SetVerboseLogging(bool enabled) {
   _log.Record("SetVerboseLogging", enabled);
 }
-void OfflineAdMediation::SetHasUserConsent(bool consent) {
-  _log.Record("SetHasUserConsent", consent);
+void OfflineAdMediation::SetUserConsent(bool consent) {
+  _log.Record("SetUserConsent", consent);
 }
-void OfflineAdMediation::SetIsAgeRestrictedUser(bool restricted) {
-  _log.Record("SetIsAgeRestrictedUser", restricted);
+void OfflineAdMediation::SetAgeRestrictedUser(bool restricted) {
+  _log.Record("SetAgeRestrictedUser", restricted);
 }
 void OfflineAdMediation::SetDoNotSell(bool doNotSell) {
   _log.Record("SetDoNotSell", doNotSell);
@@ -80,17 +80,17 @@ void OfflineAdMediation::DestroyBanner(const std::string& unit) {
   _log.Record("DestroyBanner", unit);
 }
 
-void OfflineAdMediation::CreateMRec(const std::string& unit, AdViewPosition position) {
-  _log.Record("CreateMRec", unit, position);
+void OfflineAdMediation::CreateMediumRectangle(const std::string& unit, AdViewPosition position) {
+  _log.Record("CreateMediumRectangle", unit, position);
 }
-void OfflineAdMediation::LoadMRec(const std::string& unit) {
-  _log.Record("LoadMRec", unit);
+void OfflineAdMediation::LoadMediumRectangle(const std::string& unit) {
+  _log.Record("LoadMediumRectangle", unit);
 }
-void OfflineAdMediation::ShowMRec(const std::string& unit) {
-  _log.Record("ShowMRec", unit);
+void OfflineAdMediation::ShowMediumRectangle(const std::string& unit) {
+  _log.Record("ShowMediumRectangle", unit);
 }
-void OfflineAdMediation::HideMRec(const std::string& unit) {
-  _log.Record("HideMRec", unit);
+void OfflineAdMediation::HideMediumRectangle(const std::string& unit) {
+  _log.Record("HideMediumRectangle", unit);
 }
 
 }  // namespace sdk

@@ -23,8 +23,8 @@ class OfflineAdMediation final : public IAdMediation {
   void SetSdkKey(const std::string& key) override;
   void Initialize() override;
   void SetVerboseLogging(bool enabled) override;
-  void SetHasUserConsent(bool consent) override;
-  void SetIsAgeRestrictedUser(bool restricted) override;
+  void SetUserConsent(bool consent) override;
+  void SetAgeRestrictedUser(bool restricted) override;
   void SetDoNotSell(bool doNotSell) override;
   void ShowMediationDebugger() override;
 
@@ -42,10 +42,10 @@ class OfflineAdMediation final : public IAdMediation {
   void HideBanner(const std::string& unit) override;
   void DestroyBanner(const std::string& unit) override;
 
-  void CreateMRec(const std::string& unit, AdViewPosition position) override;
-  void LoadMRec(const std::string& unit) override;
-  void ShowMRec(const std::string& unit) override;
-  void HideMRec(const std::string& unit) override;
+  void CreateMediumRectangle(const std::string& unit, AdViewPosition position) override;
+  void LoadMediumRectangle(const std::string& unit) override;
+  void ShowMediumRectangle(const std::string& unit) override;
+  void HideMediumRectangle(const std::string& unit) override;
 
  private:
   NoticeChannel<IAdMediationListener> _notices;

@@ -22,8 +22,8 @@ class ScriptedAdMediation final : public IAdMediation, public ScriptedPort<IAdMe
   void SetSdkKey(const std::string& key) override { Record("SetSdkKey", key); }
   void Initialize() override { Record("Initialize"); }
   void SetVerboseLogging(bool enabled) override { Record("SetVerboseLogging", enabled); }
-  void SetHasUserConsent(bool consent) override { Record("SetHasUserConsent", consent); }
-  void SetIsAgeRestrictedUser(bool restricted) override { Record("SetIsAgeRestrictedUser", restricted); }
+  void SetUserConsent(bool consent) override { Record("SetUserConsent", consent); }
+  void SetAgeRestrictedUser(bool restricted) override { Record("SetAgeRestrictedUser", restricted); }
   void SetDoNotSell(bool doNotSell) override { Record("SetDoNotSell", doNotSell); }
   void ShowMediationDebugger() override { Record("ShowMediationDebugger"); }
 
@@ -49,12 +49,12 @@ class ScriptedAdMediation final : public IAdMediation, public ScriptedPort<IAdMe
   void HideBanner(const std::string& unit) override { Record("HideBanner", unit); }
   void DestroyBanner(const std::string& unit) override { Record("DestroyBanner", unit); }
 
-  void CreateMRec(const std::string& unit, AdViewPosition position) override {
-    Record("CreateMRec", unit, position);
+  void CreateMediumRectangle(const std::string& unit, AdViewPosition position) override {
+    Record("CreateMediumRectangle", unit, position);
   }
-  void LoadMRec(const std::string& unit) override { Record("LoadMRec", unit); }
-  void ShowMRec(const std::string& unit) override { Record("ShowMRec", unit); }
-  void HideMRec(const std::string& unit) override { Record("HideMRec", unit); }
+  void LoadMediumRectangle(const std::string& unit) override { Record("LoadMediumRectangle", unit); }
+  void ShowMediumRectangle(const std::string& unit) override { Record("ShowMediumRectangle", unit); }
+  void HideMediumRectangle(const std::string& unit) override { Record("HideMediumRectangle", unit); }
 
  private:
   std::set<std::string> _readyInterstitials;

@@ -1,21 +1,23 @@
 #include "sdk/liveops/ScriptedLiveOpsAnalytics.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace sdk {
 
 bool ScriptedLiveOpsAnalytics::CompleteRemoteConfig(Values values) {
   if (_pendingUpdates.empty()) return false;
-  auto apply = [this, values = std::move(values), completion = std::move(_pendingUpdates.front())] {
+  auto apply = [held = _values, values = std::move(values), completion = std::move(_pendingUpdates.front())] {
     bool changed = false;
     for (const auto& [key, value] : values) {
-      auto [it, inserted] = _values.try_emplace(key, value);
-      if (!inserted && it->second != value) {
+      auto [it, inserted] = held->try_emplace(key, value);
+      if (inserted) {
+        changed = true;
+      } else if (it->second != value) {
         it->second = value;
         changed = true;
       }
-      changed = changed || inserted;
     }
     if (completion) completion(changed);
   };
@@ -30,8 +32,8 @@ void ScriptedLiveOpsAnalytics::UpdateRemoteConfig(RemoteConfigCompletion complet
 }
 
 std::string ScriptedLiveOpsAnalytics::GetValue(const std::string& key, const std::string& fallback) const {
-  auto it = _values.find(key);
-  return it == _values.end() ? fallback : it->second;
+  auto it = _values->find(key);
+  return it == _values->end() ? fallback : it->second;
 }
 
 }  // namespace sdk

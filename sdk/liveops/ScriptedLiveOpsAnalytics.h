@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "sdk/core/ScriptedPort.h"
@@ -46,7 +47,8 @@ class ScriptedLiveOpsAnalytics final : public ILiveOpsAnalytics, public Scripted
 
  private:
   bool _started = false;
-  Values _values;
+  // Shared with queued answers, which may outlive the double.
+  std::shared_ptr<Values> _values = std::make_shared<Values>();
   std::deque<RemoteConfigCompletion> _pendingUpdates;
 };
 

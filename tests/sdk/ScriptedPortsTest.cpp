@@ -33,7 +33,7 @@ struct AdMediationCase : IAdMediationListener {
     port.ShowInterstitial("is", "play_is");
     port.CreateBanner("bn", AdViewPosition::BottomCenter);
     port.SetBannerBackgroundColor("bn", AdColor{});
-    port.Fire(&IAdMediationListener::OnRewardedAdReceivedReward, "rv", AdReward{1, "coin"});
+    port.Fire(&IAdMediationListener::OnRewardedAdRewardReceived, "rv", AdReward{1, "coin"});
     port.Fire(&IAdMediationListener::OnInterstitialLoadFailed, "is", AdError{509, "no fill"});
     port.Fire(&IAdMediationListener::OnBannerRevenuePaid, "bn",
               AdRevenueInfo{"net", "bn", "main", "banner", 0.5});
@@ -49,7 +49,7 @@ struct AdMediationCase : IAdMediationListener {
         R"(Revenue("bn", {network="net", unit="bn", placement="main", networkPlacement="banner", usd=0.5}))"};
   }
 
-  void OnRewardedAdReceivedReward(const std::string& unit, const AdReward& reward) override {
+  void OnRewardedAdRewardReceived(const std::string& unit, const AdReward& reward) override {
     seen.push_back(CallText("Reward", unit, reward));
   }
   void OnInterstitialLoadFailed(const std::string& unit, const AdError& error) override {
