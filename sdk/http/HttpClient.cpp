@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <mutex>
+#include <string>
 #include <utility>
 
 namespace sdk {
