@@ -64,6 +64,10 @@ concept PlainRecord = requires(T& record, json_record_detail::AnyFieldProbe& pro
   record.VisitFields(probe);
 };
 
+// An optional slot holding a record.
+template <class T>
+concept OptionalRecord = json_record_detail::IsOptional<T>::value && PlainRecord<typename T::value_type>;
+
 template <class T>
 nlohmann::ordered_json ToJsonValue(const T& value);
 
@@ -100,7 +104,7 @@ nlohmann::ordered_json ToJsonValue(const T& value) {
     auto array = nlohmann::ordered_json::array();
     for (const auto& element : value) array.push_back(ToJsonValue<typename T::value_type>(element));
     return array;
-  } else if constexpr (IsOptional<T>::value && PlainRecord<typename T::value_type>) {
+  } else if constexpr (OptionalRecord<T>) {
     return ToJsonValue(value ? *value : typename T::value_type{});
   } else if constexpr (PlainRecord<T>) {
     JsonRecordWriter writer;
@@ -160,7 +164,7 @@ void FromJsonValue(const nlohmann::ordered_json& json, T& value) {
       FromJsonValue(item, element);
       value.push_back(std::move(element));
     }
-  } else if constexpr (IsOptional<T>::value && PlainRecord<typename T::value_type>) {
+  } else if constexpr (OptionalRecord<T>) {
     if (!json.is_object()) return;
     value.emplace();
     FromJsonValue(json, *value);

@@ -73,7 +73,9 @@ void KeyValueStore::Load() {
   if (!root.is_object()) return MoveAside("is not a JSON object");
   for (const auto& [key, entry] : root.items()) {
     if (!entry.is_object() || entry.size() != 1) return MoveAside("has a malformed entry \"" + key + "\"");
-    const auto& [kind, value] = *entry.items().begin();
+    const auto only = entry.begin();
+    const std::string& kind = only.key();
+    const nlohmann::ordered_json& value = only.value();
     if (kind == kIntKind && value.is_number_integer() && std::in_range<int32_t>(value.get<int64_t>()))
       _entries.emplace(key, static_cast<int32_t>(value.get<int64_t>()));
     else if (kind == kFloatKind && value.is_number())

@@ -29,10 +29,14 @@ std::string LayOutShortest(std::string_view scientific) {
   std::string digits;
   for (size_t i = at; i < e; ++i)
     if (scientific[i] != '.') digits += scientific[i];
-  const int exponent = std::atoi(scientific.data() + e + 1);
+  // The exponent is "e+XX" or "e-XX"; from_chars takes no '+'.
+  int exponent = 0;
+  const char* exponentDigits = scientific.data() + e + 2;
+  std::from_chars(exponentDigits, scientific.data() + scientific.size(), exponent);
+  if (scientific[e + 1] == '-') exponent = -exponent;
 
   if (digits == "0") return text + "0";
-  if (exponent >= 15 || exponent < -5) {
+  if (exponent >= 15 || exponent < -4) {
     text += digits[0];
     if (digits.size() > 1) text += '.' + digits.substr(1);
     text += exponent < 0 ? "E-" : "E+";

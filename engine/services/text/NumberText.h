@@ -8,7 +8,7 @@ namespace engine {
 
 // The shortest text that reads back as the same value at the value's own precision (so a float is
 // shortest at single precision: 0.1f gives "0.1"). Fixed notation while the decimal exponent lies
-// in [-5, 15), else "1.5E+20" / "1E-06" (sign always, at least two exponent digits). NaN and the
+// in [-4, 15), else "1.5E+20" / "1E-05" (sign always, at least two exponent digits). NaN and the
 // infinities give "NaN", "Infinity", "-Infinity"; negative zero gives "-0".
 // Both the JSON record writer and the composite format's default number text use these.
 std::string ShortestText(float value);
