@@ -40,7 +40,7 @@ void KeyValueStoreSetAndFlush(benchmark::State& state) {
   });
   std::string record = MakeRecord();
   for (auto _ : state) {
-    ++record[10];  // a changed value, so every flush writes
+    record[2] = record[2] == 'U' ? 'V' : 'U';  // a changed value, so every flush writes
     store.SetString("data_key", record);
     benchmark::DoNotOptimize(store.Flush());
   }

@@ -9,6 +9,11 @@ namespace engine {
 
 namespace {
 
+// Invalid UTF-8 in a text is written as U+FFFD rather than failing the whole write.
+std::string DumpScalar(const nlohmann::ordered_json& value) {
+  return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 void Dump(const nlohmann::ordered_json& value, std::string& out) {
   switch (value.type()) {
     case nlohmann::ordered_json::value_t::object: {
@@ -17,7 +22,7 @@ void Dump(const nlohmann::ordered_json& value, std::string& out) {
       for (const auto& [key, member] : value.items()) {
         if (!first) out += ',';
         first = false;
-        out += nlohmann::ordered_json(key).dump();
+        out += DumpScalar(nlohmann::ordered_json(key));
         out += ':';
         Dump(member, out);
       }
@@ -39,7 +44,7 @@ void Dump(const nlohmann::ordered_json& value, std::string& out) {
       break;
     }
     default:
-      out += value.dump();
+      out += DumpScalar(value);
       break;
   }
 }

@@ -13,7 +13,7 @@ namespace engine {
 // Compact JSON text of a tree: no blanks, members in their order in the tree. Numbers with a
 // fraction or an exponent are written as ShortestText(double), so "5" stays "5" and a value made
 // by SinglePrecisionNumber() prints its shortest single-precision text. NaN and the infinities,
-// which JSON cannot hold, are written as null.
+// which JSON cannot hold, are written as null; invalid UTF-8 in a text is written as U+FFFD.
 std::string DumpCompactJson(const nlohmann::ordered_json& value);
 
 // A JSON number holding a float so that the tree prints the float's shortest text (0.1f prints

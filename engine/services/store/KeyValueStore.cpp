@@ -1,7 +1,10 @@
 #include "engine/services/store/KeyValueStore.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -9,6 +12,7 @@
 
 #include "engine/services/files/AtomicFile.h"
 #include "engine/services/json/JsonText.h"
+#include "engine/services/text/NumberText.h"
 
 namespace engine {
 
@@ -26,12 +30,23 @@ nlohmann::ordered_json ToJson(const Entries& entries) {
     if (const auto* i = std::get_if<int32_t>(&value))
       entry[kIntKind] = *i;
     else if (const auto* f = std::get_if<float>(&value))
-      entry[kFloatKind] = SinglePrecisionNumber(*f);
+      entry[kFloatKind] =
+          std::isfinite(*f) ? SinglePrecisionNumber(*f) : nlohmann::ordered_json(ShortestText(*f));
     else
       entry[kStringKind] = std::get<std::string>(value);
     root[key] = std::move(entry);
   }
   return root;
+}
+
+// JSON has no NaN or infinities, so the file holds them as their texts.
+std::optional<float> NonFiniteFloat(const nlohmann::ordered_json& value) {
+  if (!value.is_string()) return std::nullopt;
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
+  if (text == "Infinity") return std::numeric_limits<float>::infinity();
+  if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
+  return std::nullopt;
 }
 
 std::string CorruptSuffix(const WallClock& clock) {
@@ -80,6 +95,8 @@ void KeyValueStore::Load() {
       _entries.emplace(key, static_cast<int32_t>(value.get<int64_t>()));
     else if (kind == kFloatKind && value.is_number())
       _entries.emplace(key, static_cast<float>(value.get<double>()));
+    else if (const auto nonFinite = NonFiniteFloat(value); kind == kFloatKind && nonFinite)
+      _entries.emplace(key, *nonFinite);
     else if (kind == kStringKind && value.is_string())
       _entries.emplace(key, value.get<std::string>());
     else

@@ -24,7 +24,8 @@ namespace engine {
 // - A file that fails to read is reported through the error reporter with its path, moved aside to
 //   "key_values.json.corrupt-<UTC yyyyMMddTHHmmssZ>" and the store starts empty; the bad file is
 //   never overwritten unread. If it cannot be moved aside, Flush() refuses to write over it.
-// - A key holds one value of one kind; a Get of another kind returns the default.
+// - A key holds one value of one kind; a Get of another kind returns the default. Float NaN and
+//   infinities are kept as their texts in the file and read back.
 //
 // Construction: KeyValueStore(dataRoot, clock, reportError). The data root must exist. The clock
 // only names moved-aside files.

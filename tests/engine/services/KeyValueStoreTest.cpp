@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,9 @@ TEST_F(KeyValueStoreTest, KeepsEveryFlushedWriteInANewStoreAndCountsFlushes) {
     auto store = Open();
     store.SetInt("money", 1500);
     store.SetFloat("volume", 0.1f);
+    store.SetFloat("broken", std::numeric_limits<float>::quiet_NaN());  // JSON has no NaN
     store.SetString("data_key", "{\"list\":[5,7]}");
+    store.SetString("torn_text", "ab\xE2\x82");  // invalid UTF-8 must not fail the flush
     store.SetInt("gone", 1);
     store.DeleteKey("gone");
     EXPECT_FALSE(fs::exists(store.FilePath())) << "Set must not touch the disk";
@@ -60,7 +64,9 @@ TEST_F(KeyValueStoreTest, KeepsEveryFlushedWriteInANewStoreAndCountsFlushes) {
   auto reopened = Open();
   EXPECT_EQ(reopened.GetInt("money"), 1500);
   EXPECT_EQ(reopened.GetFloat("volume"), 0.1f);
+  EXPECT_TRUE(std::isnan(reopened.GetFloat("broken")));
   EXPECT_EQ(reopened.GetString("data_key"), "{\"list\":[5,7]}");
+  EXPECT_EQ(reopened.GetString("torn_text"), "ab\uFFFD");
   EXPECT_FALSE(reopened.HasKey("gone"));
   EXPECT_EQ(reopened.FlushCount(), 0);
   // Absent keys and keys of another kind read the default.
