@@ -39,6 +39,13 @@ nlohmann::ordered_json ToJson(const Entries& entries) {
   return root;
 }
 
+std::optional<int32_t> Int32Of(const nlohmann::ordered_json& value) {
+  if (value.is_number_unsigned())
+    return value.get<uint64_t>() <= INT32_MAX ? std::optional<int32_t>(value.get<int32_t>()) : std::nullopt;
+  if (value.is_number_integer() && std::in_range<int32_t>(value.get<int64_t>())) return value.get<int32_t>();
+  return std::nullopt;
+}
+
 // JSON has no NaN or infinities, so the file holds them as their texts.
 std::optional<float> NonFiniteFloat(const nlohmann::ordered_json& value) {
   if (!value.is_string()) return std::nullopt;
@@ -72,7 +79,15 @@ void KeyValueStore::Load() {
   _dirty = false;
   _fileBlocked = false;
   std::error_code error;
-  if (!std::filesystem::exists(_filePath, error)) return;
+  const bool exists = std::filesystem::exists(_filePath, error);
+  if (error) {
+    // Whether a file is there is unknown, so nothing may be written over it.
+    _fileBlocked = true;
+    if (_reportError)
+      _reportError("Key-value store: cannot look for " + _filePath.string() + ": " + error.message());
+    return;
+  }
+  if (!exists) return;
 
   std::ifstream file(_filePath, std::ios::binary);
   std::ostringstream text;
@@ -91,8 +106,8 @@ void KeyValueStore::Load() {
     const auto only = entry.begin();
     const std::string& kind = only.key();
     const nlohmann::ordered_json& value = only.value();
-    if (kind == kIntKind && value.is_number_integer() && std::in_range<int32_t>(value.get<int64_t>()))
-      _entries.emplace(key, static_cast<int32_t>(value.get<int64_t>()));
+    if (const auto integer = Int32Of(value); kind == kIntKind && integer)
+      _entries.emplace(key, *integer);
     else if (kind == kFloatKind && value.is_number())
       _entries.emplace(key, static_cast<float>(value.get<double>()));
     else if (const auto nonFinite = NonFiniteFloat(value); kind == kFloatKind && nonFinite)

@@ -14,12 +14,12 @@ namespace {
 }
 
 // The n of "D2" or "F1": empty gives the fallback.
-int Precision(std::string_view spec, int fallback, std::string_view pattern) {
-  if (spec.size() == 1) return fallback;
+int Precision(std::string_view itemFormat, int fallback, std::string_view pattern) {
+  if (itemFormat.size() == 1) return fallback;
   int value = 0;
-  const auto result = std::from_chars(spec.data() + 1, spec.data() + spec.size(), value);
-  if (result.ec != std::errc() || result.ptr != spec.data() + spec.size() || value > 99)
-    Fail(pattern, "bad precision in \"" + std::string(spec) + "\"");
+  const auto result = std::from_chars(itemFormat.data() + 1, itemFormat.data() + itemFormat.size(), value);
+  if (result.ec != std::errc() || result.ptr != itemFormat.data() + itemFormat.size() || value > 99)
+    Fail(pattern, "bad precision in \"" + std::string(itemFormat) + "\"");
   return value;
 }
 
@@ -40,10 +40,10 @@ std::string GroupThousands(const std::string& digits) {
 // A custom numeric format made of '0', '#', ',' and '.'.
 class CustomNumberFormat {
  public:
-  CustomNumberFormat(std::string_view spec, std::string_view pattern) {
-    const size_t point = spec.find('.');
-    const std::string_view integer = spec.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? "" : spec.substr(point + 1);
+  CustomNumberFormat(std::string_view itemFormat, std::string_view pattern) {
+    const size_t point = itemFormat.find('.');
+    const std::string_view integer = itemFormat.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : itemFormat.substr(point + 1);
     for (const char c : integer) {
       if (c == ',') {
         _grouping = true;
@@ -53,11 +53,11 @@ class CustomNumberFormat {
         else if (_minIntegerDigits > 0)
           ++_minIntegerDigits;
       } else {
-        Fail(pattern, "unknown format \"" + std::string(spec) + "\"");
+        Fail(pattern, "unknown format \"" + std::string(itemFormat) + "\"");
       }
     }
     for (const char c : fraction) {
-      if (c != '0' && c != '#') Fail(pattern, "unknown format \"" + std::string(spec) + "\"");
+      if (c != '0' && c != '#') Fail(pattern, "unknown format \"" + std::string(itemFormat) + "\"");
       ++_maxDecimals;
       if (c == '0') _minDecimals = _maxDecimals;
     }
@@ -86,43 +86,44 @@ class CustomNumberFormat {
   bool _grouping = false;
 };
 
-std::string FormatInteger(int64_t value, std::string_view spec, std::string_view pattern) {
-  if (spec.empty()) return std::to_string(value);
-  const char kind = spec[0];
+std::string FormatInteger(int64_t value, std::string_view itemFormat, std::string_view pattern) {
+  if (itemFormat.empty()) return std::to_string(value);
+  const char kind = itemFormat[0];
   if (kind == 'D' || kind == 'd') {
     const std::string digits = std::to_string(value);
-    if (value < 0) return '-' + PadDigits(digits.substr(1), static_cast<size_t>(Precision(spec, 0, pattern)));
-    return PadDigits(digits, static_cast<size_t>(Precision(spec, 0, pattern)));
+    if (value < 0)
+      return '-' + PadDigits(digits.substr(1), static_cast<size_t>(Precision(itemFormat, 0, pattern)));
+    return PadDigits(digits, static_cast<size_t>(Precision(itemFormat, 0, pattern)));
   }
   if (kind == 'F' || kind == 'f') {
-    const int decimals = Precision(spec, 2, pattern);
+    const int decimals = Precision(itemFormat, 2, pattern);
     return decimals == 0 ? std::to_string(value)
                          : std::to_string(value) + '.' + std::string(static_cast<size_t>(decimals), '0');
   }
-  const CustomNumberFormat custom(spec, pattern);
+  const CustomNumberFormat custom(itemFormat, pattern);
   return custom.Apply(std::to_string(value));
 }
 
 template <class T>
-std::string FormatReal(T value, std::string_view spec, std::string_view pattern) {
-  if (spec.empty()) return ShortestText(value);
-  const char kind = spec[0];
-  if (kind == 'F' || kind == 'f') return FixedText(value, Precision(spec, 2, pattern));
+std::string FormatReal(T value, std::string_view itemFormat, std::string_view pattern) {
+  if (itemFormat.empty()) return ShortestText(value);
+  const char kind = itemFormat[0];
+  if (kind == 'F' || kind == 'f') return FixedText(value, Precision(itemFormat, 2, pattern));
   if (kind == 'D' || kind == 'd') Fail(pattern, "\"D\" needs an integer");
-  const CustomNumberFormat custom(spec, pattern);
+  const CustomNumberFormat custom(itemFormat, pattern);
   return custom.Apply(FixedText(value, custom.MaxDecimals()));
 }
 
-std::string FormatOne(const FormatArg& arg, std::string_view spec, std::string_view pattern) {
+std::string FormatOne(const FormatArg& arg, std::string_view itemFormat, std::string_view pattern) {
   return std::visit(
       [&](const auto& value) -> std::string {
         using T = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<T, int64_t>) {
-          return FormatInteger(value, spec, pattern);
+          return FormatInteger(value, itemFormat, pattern);
         } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-          return FormatReal(value, spec, pattern);
+          return FormatReal(value, itemFormat, pattern);
         } else {
-          if (!spec.empty()) Fail(pattern, "a bool or a text takes no format");
+          if (!itemFormat.empty()) Fail(pattern, "a bool or a text takes no format");
           if constexpr (std::is_same_v<T, bool>)
             return value ? "True" : "False";
           else
@@ -160,13 +161,13 @@ std::string FormatComposite(std::string_view pattern, std::span<const FormatArg>
     const std::string_view item = pattern.substr(at + 1, close - at - 1);
     const size_t colon = item.find(':');
     const std::string_view indexText = item.substr(0, colon);
-    const std::string_view spec = colon == std::string_view::npos ? "" : item.substr(colon + 1);
+    const std::string_view itemFormat = colon == std::string_view::npos ? "" : item.substr(colon + 1);
     size_t index = 0;
     const auto parsed = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
     if (indexText.empty() || parsed.ec != std::errc() || parsed.ptr != indexText.data() + indexText.size())
       Fail(pattern, "bad placeholder");
     if (index >= args.size()) Fail(pattern, "no argument " + std::to_string(index));
-    text += FormatOne(args[index], spec, pattern);
+    text += FormatOne(args[index], itemFormat, pattern);
     at = close + 1;
   }
   return text;
