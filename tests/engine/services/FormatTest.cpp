@@ -22,8 +22,8 @@ TEST(Format, CompositeFormatsOfTheEnUsCulture) {
       {engine::Format("{0:D3}", -7), "-007"},
       {engine::Format("{0:D2}", 123), "123"},
       {engine::Format("{0:F1}K", 1500 / 1000.0f), "1.5K"},
-      {engine::Format("{0:F1}K", 999999 / 1000.0f), "1000.0K"},  // 999.9990234375 rounds up
-      {engine::Format("{0:F1}", 0.25), "0.3"},                   // an exact tie goes away from zero
+      {engine::Format("{0:F1}", 999.999f), "1000.0"},  // the float is 999.9990234375
+      {engine::Format("{0:F1}", 0.25), "0.3"},         // an exact tie goes away from zero
       {engine::Format("{0:F1}", -0.25f), "-0.3"},
       {engine::Format("{0:F1}", -0.04f), "0.0"},
       {engine::Format("{0:#,###.##}", 0.5f), ".5"},
