@@ -1,5 +1,5 @@
 // Writing a 64 KiB record through the key-value store (set + flush) against an atomic write of the
-// same bytes with plain system calls. Prints both times and their ratio.
+// same bytes with plain system calls. Prints both times and their ratios.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -75,17 +75,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) _times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration)
+        _times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
     ConsoleReporter::ReportRuns(runs);
   }
 
-  double Time(const std::string& name) const {
+  struct Times {
+    double real = 0, cpu = 0;
+  };
+
+  Times Of(const std::string& name) const {
     const auto found = _times.find(name);
-    return found == _times.end() ? 0.0 : found->second;
+    return found == _times.end() ? Times{} : found->second;
   }
 
  private:
-  std::map<std::string, double> _times;
+  std::map<std::string, Times> _times;
 };
 
 }  // namespace
@@ -95,8 +100,12 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const double store = reporter.Time("KeyValueStoreSetAndFlush");
-  const double plain = reporter.Time("PlainAtomicWrite");
-  if (store > 0 && plain > 0) std::printf("key-value store / plain atomic write: %.2f\n", store / plain);
+  const auto store = reporter.Of("KeyValueStoreSetAndFlush");
+  const auto plain = reporter.Of("PlainAtomicWrite");
+  // The real time is mostly the two fsyncs and varies with the disk; the CPU time shows the
+  // store's own cost (serialising and escaping the record).
+  if (plain.real > 0 && plain.cpu > 0)
+    std::printf("key-value store / plain atomic write: %.2f real time, %.2f CPU time\n",
+                store.real / plain.real, store.cpu / plain.cpu);
   return 0;
 }
