@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+// Facts about the running application, and the request to quit.
+//
+// Construction: Application({version, productName, identifier}). The runtime owns one and sets the
+// quit handler to its quit sequence.
+class Application {
+ public:
+  struct Facts {
+    std::string Version;  // e.g. "1.4.2"
+    std::string ProductName;
+    std::string Identifier;  // the store identifier, e.g. "com.example.game"
+  };
+
+  explicit Application(Facts facts) : _facts(std::move(facts)) {}
+
+  const std::string& Version() const { return _facts.Version; }
+  const std::string& ProductName() const { return _facts.ProductName; }
+  const std::string& Identifier() const { return _facts.Identifier; }
+  // The platform the game presents itself as (ad unit ids and analytics depend on it).
+  static constexpr const char* Platform() { return "Android"; }
+
+  // Records the request and runs the quit handler, once: a second Quit() does nothing.
+  void Quit();
+  bool QuitRequested() const { return _quitRequested; }
+  void SetQuitHandler(std::function<void()> handler) { _quitHandler = std::move(handler); }
+
+ private:
+  Facts _facts;
+  std::function<void()> _quitHandler;
+  bool _quitRequested = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/services/ErrorReporter.h"
+
+namespace engine {
+
+// Compact JSON text of a tree: no blanks, members in their order in the tree. Numbers with a
+// fraction or an exponent are written as ShortestText(double), so "5" stays "5" and a value made
+// by SinglePrecisionNumber() prints its shortest single-precision text. NaN and the infinities,
+// which JSON cannot hold, are written as null; invalid UTF-8 in a text is written as U+FFFD.
+std::string DumpCompactJson(const nlohmann::ordered_json& value);
+
+// A JSON number holding a float so that the tree prints the float's shortest text (0.1f prints
+// "0.1", not the float's exact binary value) and reads back as the same float.
+nlohmann::ordered_json SinglePrecisionNumber(float value);
+
+// Parses a whole JSON text. A malformed text is reported as "<what>: malformed JSON (<reason>)"
+// and gives nullopt.
+std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string_view what,
+                                                const ErrorReporter& report);
+
+}  // namespace engine
