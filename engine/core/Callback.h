@@ -24,12 +24,25 @@ inline uint64_t NextCallbackSerial() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+template <class Fn, class R, class... Args>
+concept FunctionOf = std::is_function_v<Fn> && std::is_invocable_r_v<R, Fn*, Args...>;
+
+// M is the type of a member function of C that can be called on a Target* with Args.
+template <class M, class C, class Target, class R, class... Args>
+concept MethodOf = std::is_function_v<M> && std::is_invocable_r_v<R, M C::*, Target*, Args...>;
+
 // A weak handle to a C: Get() gives the target, or null once it is gone. Equal handles name the
 // same target.
 template <class H, class C>
-concept CallbackHandle = std::equality_comparable<H> && requires(const H& handle) {
+concept HandleTo = std::equality_comparable<H> && requires(const H& handle) {
   { handle.Get() } -> std::convertible_to<C*>;
 };
+
+// Any copyable function object other than a callback itself or a function pointer.
+template <class F, class Self, class R, class... Args>
+concept ClosureOf =
+    !std::is_same_v<std::remove_cvref_t<F>, Self> && !std::is_pointer_v<std::decay_t<F>> &&
+    std::is_copy_constructible_v<std::decay_t<F>> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>;
 
 }  // namespace detail
 
@@ -37,46 +50,40 @@ concept CallbackHandle = std::equality_comparable<H> && requires(const H& handle
 //
 // Identity decides equality, which callers use to remove, overwrite and de-duplicate callbacks:
 // - made from a target and a member function, it equals every callback made from the same target
-//   and method, so a bound member made twice is the same callback. The target is a pointer, or a
-//   weak handle (see detail::CallbackHandle); a handle whose target is gone turns a call into a
-//   no-op for a void result and into std::bad_function_call otherwise;
+//   and method, so a bound member made twice is the same callback. The target is a pointer, which
+//   must outlive every call, or a weak handle such as Ref<T> (see detail::HandleTo); a handle
+//   whose target is gone turns a call into a no-op for a void result and into
+//   std::bad_function_call otherwise;
 // - made from a free function pointer, it equals every callback of the same function;
 // - made from a closure (a lambda or other function object), each construction is a new identity,
 //   so two identical lambdas differ. Copies of one callback are always equal.
-// A bound member, a function pointer and a closure of up to three pointers are stored inline with
-// no allocation. Calling an empty callback throws std::bad_function_call.
+// A bound member (by pointer or by handle), a function pointer and a closure of up to four pointers
+// are stored inline with no allocation. Calling an empty callback throws std::bad_function_call.
 template <class R, class... Args>
 class Callback<R(Args...)> {
  public:
   Callback() = default;
   Callback(std::nullptr_t) {}
 
-  template <class Fn>
-  requires std::is_function_v<Fn> && std::is_invocable_r_v<R, Fn*, Args...> Callback(Fn* function) {
+  template <detail::FunctionOf<R, Args...> Fn>
+  Callback(Fn* function) {
     if (function != nullptr) Emplace<Fn*, true>(function);
   }
 
-  template <class T, class C, class M>
-  requires std::is_function_v<M> && std::is_convertible_v<T*, const C*> &&
-      std::is_invocable_r_v<R, M C::*, T*, Args...>
-      Callback(T* target, M C::*method) {
+  template <class T, class C, detail::MethodOf<C, T, R, Args...> M>
+  Callback(T* target, M C::*method) {
     if (target == nullptr) throw std::invalid_argument("Callback: a bound member needs a target");
     using Target = std::conditional_t<std::is_const_v<T>, const C, C>;
     Emplace<BoundMember<Target, M C::*>, true>(BoundMember<Target, M C::*>{target, method});
   }
 
-  template <class H, class C, class M>
-  requires std::is_function_v<M> && detail::CallbackHandle<H, C> &&
-      std::is_invocable_r_v<R, M C::*, C*, Args...>
-      Callback(H handle, M C::*method) {
+  template <class C, detail::HandleTo<C> H, detail::MethodOf<C, C, R, Args...> M>
+  Callback(H handle, M C::*method) {
     Emplace<HandleMember<H, M C::*>, true>(HandleMember<H, M C::*>{std::move(handle), method});
   }
 
-  template <class F>
-  requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && !std::is_pointer_v<std::decay_t<F>> &&
-           std::is_copy_constructible_v<std::decay_t<F>> &&
-           std::is_invocable_r_v<R, std::decay_t<F>&, Args...>) Callback(F&& closure)
-      : _serial(detail::NextCallbackSerial()) {
+  template <detail::ClosureOf<Callback, R, Args...> F>
+  Callback(F&& closure) : _serial(detail::NextCallbackSerial()) {
     Emplace<std::decay_t<F>, false>(std::forward<F>(closure));
   }
 
@@ -114,7 +121,7 @@ class Callback<R(Args...)> {
   }
 
  private:
-  static constexpr size_t kInlineSize = 3 * sizeof(void*);
+  static constexpr size_t kInlineSize = 4 * sizeof(void*);
 
   template <class C, class Method>
   struct BoundMember {

@@ -6,7 +6,8 @@ namespace engine {
 
 // A rotation as a unit quaternion. Angles are in degrees. Euler angles (x, y, z) mean: turn z degrees
 // about the forward axis first, then x about the right axis, then y about the up axis, each
-// clockwise when looking along the positive axis in the left-handed world.
+// clockwise when looking along the positive axis in the left-handed world. A default-made
+// quaternion is the identity.
 struct Quaternion {
   float x = 0.0f;
   float y = 0.0f;
