@@ -8,7 +8,9 @@
 
 namespace engine {
 
-GameObject& GameObject::Create(std::string name) { return Runtime::Current().CreateObject(std::move(name)); }
+GameObject& GameObject::Create(std::string name) {
+  return Runtime::Current().CreateObject(std::move(name));
+}
 
 GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*this) {}
 
@@ -93,12 +95,24 @@ void GameObject::SendContact(ContactNotice notice, Collider& other) {
     Component& c = *_components[i];
     if (c.IsMarkedForDestroy()) continue;
     switch (notice) {
-      case ContactNotice::TriggerEnter: CallHook(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); }); break;
-      case ContactNotice::TriggerStay: CallHook(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); }); break;
-      case ContactNotice::TriggerExit: CallHook(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); }); break;
-      case ContactNotice::CollisionEnter: CallHook(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(other); }); break;
-      case ContactNotice::CollisionStay: CallHook(c, "OnCollisionStay", [&] { c.OnCollisionStay(other); }); break;
-      case ContactNotice::CollisionExit: CallHook(c, "OnCollisionExit", [&] { c.OnCollisionExit(other); }); break;
+      case ContactNotice::TriggerEnter:
+        CallHook(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
+        break;
+      case ContactNotice::TriggerStay:
+        CallHook(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); });
+        break;
+      case ContactNotice::TriggerExit:
+        CallHook(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); });
+        break;
+      case ContactNotice::CollisionEnter:
+        CallHook(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(other); });
+        break;
+      case ContactNotice::CollisionStay:
+        CallHook(c, "OnCollisionStay", [&] { c.OnCollisionStay(other); });
+        break;
+      case ContactNotice::CollisionExit:
+        CallHook(c, "OnCollisionExit", [&] { c.OnCollisionExit(other); });
+        break;
     }
   }
 }

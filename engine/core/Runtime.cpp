@@ -20,7 +20,8 @@ uint32_t NextWorld() {
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& into) {
   into.push_back(&root);
   Transform& transform = root.GetTransform();
-  for (size_t i = 0; i < transform.ChildCount(); ++i) CollectSubtree(transform.GetChild(i).GetGameObject(), into);
+  for (size_t i = 0; i < transform.ChildCount(); ++i)
+    CollectSubtree(transform.GetChild(i).GetGameObject(), into);
 }
 
 }  // namespace
@@ -57,7 +58,9 @@ Runtime& Runtime::Current() {
   return *_current;
 }
 
-void Runtime::Step() { Step(_time.DefaultFrameTime()); }
+void Runtime::Step() {
+  Step(_time.DefaultFrameTime());
+}
 
 void Runtime::Step(float frameTime) {
   _mainThread.Drain();
@@ -120,7 +123,9 @@ void Runtime::ApplyPendingLoad() {
   }
 }
 
-void Runtime::DeferActivation(Component& component) { _deferredActivation.emplace_back(component); }
+void Runtime::DeferActivation(Component& component) {
+  _deferredActivation.emplace_back(component);
+}
 
 void Runtime::QueueStart(Component& component) {
   if (component._startQueued) return;
@@ -131,12 +136,13 @@ void Runtime::QueueStart(Component& component) {
 void Runtime::RunStarts() {
   _startBatch.clear();
   std::swap(_startBatch, _startQueue);
-  std::stable_sort(_startBatch.begin(), _startBatch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-    const Component* x = a.Get();
-    const Component* y = b.Get();
-    if (x == nullptr || y == nullptr) return x == nullptr && y != nullptr;
-    return RunsBefore(x, y);
-  });
+  std::stable_sort(_startBatch.begin(), _startBatch.end(),
+                   [](const Ref<Component>& a, const Ref<Component>& b) {
+                     const Component* x = a.Get();
+                     const Component* y = b.Get();
+                     if (x == nullptr || y == nullptr) return x == nullptr && y != nullptr;
+                     return RunsBefore(x, y);
+                   });
   for (const Ref<Component>& ref : _startBatch) {
     Component* component = ref.Get();
     if (component == nullptr) continue;

@@ -32,7 +32,8 @@ TEST_F(LifeCycle, SetActiveRunsTheHooksInsideTheCallInPreOrder) {
   EXPECT_FALSE(child.ActiveInHierarchy());
 
   parent.SetActive(true);
-  EXPECT_THAT(trace, ElementsAre("p1.Awake", "p1.OnEnable", "p2.Awake", "p2.OnEnable", "c.Awake", "c.OnEnable"));
+  EXPECT_THAT(trace,
+              ElementsAre("p1.Awake", "p1.OnEnable", "p2.Awake", "p2.OnEnable", "c.Awake", "c.OnEnable"));
   trace.clear();
 
   parent.SetActive(false);
