@@ -96,9 +96,12 @@ void Runtime::ApplyPendingLoad() {
   std::optional<SceneInfo> request = _scenes.TakePendingLoad();
   if (!request) return;
 
-  std::vector<GameObject*> roots;
-  for (Transform* root : _scenes.ActiveScene()._roots) roots.push_back(&root->GetGameObject());
-  DestroyObjectsNow(roots);
+  // Objects made by the old scene's destroy hooks belong to it and go with it.
+  while (!_scenes.ActiveScene()._roots.empty()) {
+    std::vector<GameObject*> roots;
+    for (Transform* root : _scenes.ActiveScene()._roots) roots.push_back(&root->GetGameObject());
+    DestroyObjectsNow(roots);
+  }
 
   _scenes.ReplaceActive(*request);
   _buildingScene = true;
