@@ -67,14 +67,15 @@ void Component::Activate() {
   if (_enabled && _gameObject->ActiveInHierarchy() && !_destroying) RunEnable();
 }
 
-bool Component::CanTick() const {
-  return _enabled && _gameObject->ActiveInHierarchy() && !IsMarkedForDestroy() &&
-         !_gameObject->IsMarkedForDestroy();
+void Component::RefreshCanTick() {
+  _canTick = _enabled && _gameObject->ActiveInHierarchy() && !IsMarkedForDestroy() &&
+             !_gameObject->IsMarkedForDestroy();
 }
 
 void Component::ChangeEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
+  RefreshCanTick();
   if (!_awoken || !_gameObject->ActiveInHierarchy() || _destroying) return;
   if (enabled) {
     RunEnable();

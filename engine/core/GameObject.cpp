@@ -48,6 +48,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, int32_t scriptOrde
   component->_gameObject = this;
   component->_scriptOrder = scriptOrder;
   component->_sequence = runtime.NextSequence();
+  component->RefreshCanTick();
   Component& added = *component;
   _components.push_back(std::move(component));
   if (runtime.IsBuildingScene()) {
@@ -61,6 +62,7 @@ void GameObject::CollectChanged(bool parentActive, std::vector<GameObject*>& cha
   const bool active = parentActive && _activeSelf;
   if (active == _activeInHierarchy) return;  // then nothing below changes either
   _activeInHierarchy = active;
+  for (const auto& component : _components) component->RefreshCanTick();
   changed.push_back(this);
   for (Transform* child : _transform._children) child->_gameObject->CollectChanged(active, changed);
 }

@@ -202,6 +202,11 @@ GameObject& Runtime::CreateObject(std::string name) {
 
 void Runtime::MarkForDestroy(Object& object) {
   object._markedForDestroy = true;
+  if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
+    for (const auto& component : gameObject->_components) component->RefreshCanTick();
+  } else {
+    static_cast<Component&>(object).RefreshCanTick();
+  }
   _destroyQueue.emplace_back(object);
 }
 
