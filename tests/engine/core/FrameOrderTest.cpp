@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Wait.h"
 #include "tests/support/RuntimeTest.h"
@@ -92,6 +94,22 @@ TEST_F(FrameOrder, ComponentCreatedInAFrameStartsAtTheNextFramesStartStep) {
   trace.clear();
   runtime.Step();
   EXPECT_THAT(trace, ElementsAre("late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"));
+}
+
+TEST_F(FrameOrder, AHookRemovedDuringItsPassDoesNotRunAndAnExceptionDoesNotStopThePass) {
+  std::vector<std::string> trace;
+  FrameHooks::Id second = 0;
+  runtime.Hooks().Add(FrameStep::Input, [&] {
+    trace.push_back("first");
+    runtime.Hooks().Remove(second);
+    throw std::runtime_error("input device lost");
+  });
+  second = runtime.Hooks().Add(FrameStep::Input, [&] { trace.push_back("second"); });
+  runtime.Hooks().Add(FrameStep::Input, [&] { trace.push_back("third"); });
+  runtime.Step();
+  runtime.Step();
+  EXPECT_THAT(trace, ElementsAre("first", "third", "first", "third"));
+  EXPECT_THAT(log.Messages(LogLevel::Exception), ElementsAre("input device lost", "input device lost"));
 }
 
 }  // namespace

@@ -172,7 +172,8 @@ TEST_F(Routines, ARoutineEndsWithItsHostAndWillNotStartOnAnInactiveOne) {
   host.GetGameObject().SetActive(false);
   EXPECT_TRUE(localsDestroyed);
 
-  EXPECT_FALSE(host.StartRoutine("Blink", host.Marks("b", 1)));
+  EXPECT_FALSE(host.StartRoutine("Blink", host.Marks("b", 1)).IsRunning());
+  EXPECT_TRUE(host.marks.empty());
   EXPECT_THAT(log.Messages(LogLevel::Error),
               ElementsAre("Cannot start routine 'Blink' on 'host': the object is inactive"));
 
