@@ -1,0 +1,87 @@
+#include "engine/core/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/HookCall.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+std::string TypeName(const Component& component) {
+  const char* mangled = typeid(component).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                  std::free);
+  return status == 0 ? readable.get() : mangled;
+}
+
+}  // namespace
+
+void LogHookException(const Component& component, const char* hook, const std::exception* error) {
+  std::string where = TypeName(component) + "." + hook + " on '" + component.Name() + "'";
+  Runtime::Current().GetLog().Exception(error != nullptr ? error->what() : "unknown exception",
+                                        std::move(where));
+}
+
+Transform& Component::GetTransform() const {
+  return _gameObject->GetTransform();
+}
+
+const std::string& Component::Name() const {
+  return _gameObject->Name();
+}
+
+const std::string& Component::Tag() const {
+  return _gameObject->Tag();
+}
+
+void Component::RunAwake() {
+  if (_awoken) return;
+  _awoken = true;
+  CallHook(*this, "Awake", [this] { Awake(); });
+}
+
+void Component::RunEnable() {
+  if (_enableHookDone) return;
+  _enableHookDone = true;
+  if (!_started) Runtime::Current().QueueStart(*this);
+  CallHook(*this, "OnEnable", [this] { OnEnable(); });
+}
+
+void Component::RunDisable() {
+  if (!_enableHookDone) return;
+  _enableHookDone = false;
+  CallHook(*this, "OnDisable", [this] { OnDisable(); });
+}
+
+void Component::Activate() {
+  RunAwake();
+  // Awake may have deactivated the object or disabled the component.
+  if (_enabled && _gameObject->ActiveInHierarchy() && !_destroying) RunEnable();
+}
+
+void Component::RefreshCanTick() {
+  _canTick = _enabled && _gameObject->ActiveInHierarchy() && !IsMarkedForDestroy() &&
+             !_gameObject->IsMarkedForDestroy();
+}
+
+void Component::ChangeEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  RefreshCanTick();
+  if (!_awoken || !_gameObject->ActiveInHierarchy() || _destroying) return;
+  if (enabled) {
+    RunEnable();
+  } else {
+    RunDisable();
+  }
+}
+
+}  // namespace engine

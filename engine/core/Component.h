@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Transform;
+
+// A part of a game object. Subclasses override the life-cycle hooks; the runtime calls them in its
+// documented order and catches and logs whatever a hook throws:
+// - Awake: once, when the object is first active in the hierarchy;
+// - OnEnable / OnDisable: each time the component becomes enabled on an active object and back;
+// - Start: once, at the start step of the frame after the component became enabled on an active
+//   object (the same frame for objects of a scene loaded at that frame's start);
+// - FixedUpdate, Update, LateUpdate: physics-step, per-frame and after-update hooks, for started,
+//   enabled components on active objects that are not marked for destruction;
+// - OnDestroy: when the destruction is carried out, for components that had their Awake;
+// - contact hooks, delivered by the physics world; application notices, fired by the runner.
+//
+// The type's creation priority is `static constexpr int32_t kScriptOrder` (0 when absent): lower
+// runs first wherever several components get the same hook in one pass, ties in creation order.
+class Component : public Object {
+ public:
+  GameObject& GetGameObject() const { return *_gameObject; }
+  Transform& GetTransform() const;
+  const std::string& Name() const;
+  const std::string& Tag() const;
+  bool CompareTag(const std::string& tag) const { return Tag() == tag; }
+
+  // Plain components are always enabled; Behaviour makes it settable.
+  bool Enabled() const { return _enabled; }
+
+  // Lookups as on the game object (templates defined in GameObject.h).
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+
+ protected:
+  Component() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(Collider& /*other*/) {}
+  virtual void OnCollisionStay(Collider& /*other*/) {}
+  virtual void OnCollisionExit(Collider& /*other*/) {}
+
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // For Behaviour: runs the enable or disable hook when the change is visible.
+  void ChangeEnabled(bool enabled);
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  friend class RoutineScheduler;
+
+  // Hook runners: each runs its hook at most as the life-cycle rules allow.
+  void RunAwake();
+  void RunEnable();
+  void RunDisable();
+  // Awake, then OnEnable if enabled and the object is (still) active.
+  void Activate();
+  // Whether per-frame, physics-step and start hooks reach the component: enabled, on an active
+  // object, neither marked for destruction. Kept in the component so the per-frame passes read
+  // nothing else; refreshed wherever one of those changes.
+  bool CanTick() const { return _canTick; }
+  void RefreshCanTick();
+
+  GameObject* _gameObject = nullptr;
+  int32_t _scriptOrder = 0;
+  uint64_t _sequence = 0;
+  size_t _tickIndex = 0;
+  int32_t _routineCount = 0;
+  bool _enabled = true;
+  bool _canTick = false;
+  bool _awoken = false;
+  bool _enableHookDone = false;
+  bool _started = false;
+  bool _startQueued = false;
+  bool _ticking = false;
+  bool _destroying = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/core/GameObject.h"
+
+#include <utility>
+
+#include "engine/core/HookCall.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject& GameObject::Create(std::string name) {
+  return Runtime::Current().CreateObject(std::move(name));
+}
+
+GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  for (GameObject* object : Runtime::Current().AllObjects()) {
+    if (object->_activeInHierarchy && object->_tag == tag) return object;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> found;
+  for (GameObject* object : Runtime::Current().AllObjects()) {
+    if (object->_activeInHierarchy && object->_tag == tag) found.push_back(object);
+  }
+  return found;
+}
+
+Scene& GameObject::GetScene() const {
+  const Transform* root = &_transform;
+  while (root->Parent() != nullptr) root = root->Parent();
+  return *root->GetGameObject()._scene;
+}
+
+void GameObject::SetActive(bool active) {
+  if (_activeSelf == active) return;
+  _activeSelf = active;
+  RefreshActivation();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, int32_t scriptOrder) {
+  Runtime& runtime = Runtime::Current();
+  component->_gameObject = this;
+  component->_scriptOrder = scriptOrder;
+  component->_sequence = runtime.NextSequence();
+  component->RefreshCanTick();
+  Component& added = *component;
+  _components.push_back(std::move(component));
+  if (runtime.IsBuildingScene()) {
+    runtime.DeferActivation(added);
+  } else if (_activeInHierarchy) {
+    added.Activate();
+  }
+}
+
+void GameObject::CollectChanged(bool parentActive, std::vector<GameObject*>& changed) {
+  const bool active = parentActive && _activeSelf;
+  if (active == _activeInHierarchy) return;  // then nothing below changes either
+  _activeInHierarchy = active;
+  for (const auto& component : _components) component->RefreshCanTick();
+  changed.push_back(this);
+  for (Transform* child : _transform._children) child->_gameObject->CollectChanged(active, changed);
+}
+
+void GameObject::RefreshActivation() {
+  const Transform* parent = _transform.Parent();
+  std::vector<GameObject*> changed;
+  CollectChanged(parent == nullptr || parent->GetGameObject()._activeInHierarchy, changed);
+  Runtime& runtime = Runtime::Current();
+  if (changed.empty() || runtime.IsBuildingScene()) return;  // a loading scene's hooks run after it is built
+
+  // Every flag is set before the first hook runs, so hooks see the final state; hooks may change
+  // the hierarchy, hence the handles.
+  std::vector<Ref<GameObject>> objects(changed.begin(), changed.end());
+  for (const Ref<GameObject>& ref : objects) {
+    GameObject* object = ref.Get();
+    if (object == nullptr) continue;
+    for (size_t i = 0; i < object->_components.size(); ++i) {
+      Component& component = *object->_components[i];
+      if (object->_activeInHierarchy) {
+        component.Activate();
+      } else {
+        component.RunDisable();
+        runtime.Routines().StopHost(component);
+      }
+    }
+  }
+}
+
+void GameObject::SendContact(ContactNotice notice, Collider& other) {
+  for (size_t i = 0; i < _components.size() && _activeInHierarchy && !IsMarkedForDestroy(); ++i) {
+    Component& c = *_components[i];
+    if (c.IsMarkedForDestroy()) continue;
+    switch (notice) {
+      case ContactNotice::TriggerEnter:
+        CallHook(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
+        break;
+      case ContactNotice::TriggerStay:
+        CallHook(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); });
+        break;
+      case ContactNotice::TriggerExit:
+        CallHook(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); });
+        break;
+      case ContactNotice::CollisionEnter:
+        CallHook(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(other); });
+        break;
+      case ContactNotice::CollisionStay:
+        CallHook(c, "OnCollisionStay", [&] { c.OnCollisionStay(other); });
+        break;
+      case ContactNotice::CollisionExit:
+        CallHook(c, "OnCollisionExit", [&] { c.OnCollisionExit(other); });
+        break;
+    }
+  }
+}
+
+}  // namespace engine

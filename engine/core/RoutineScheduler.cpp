@@ -1,0 +1,261 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
+
+namespace engine {
+
+namespace {
+
+RoutineScheduler& CurrentScheduler() {
+  return Runtime::Current().Routines();
+}
+
+std::string Describe(const RoutineState& state) {
+  std::string text = state.name.empty() ? "routine" : "routine '" + state.name + "'";
+  if (state.host != nullptr) text += " on '" + state.host->GetGameObject().Name() + "'";
+  return text;
+}
+
+}  // namespace
+
+void BasicWait::await_suspend(Routine::Handle awaiting) const {
+  CurrentScheduler().Suspend(*awaiting.promise().state, _kind, _seconds, _condition);
+}
+
+bool Routine::NestedAwaiter::await_suspend(Handle awaiting) {
+  return CurrentScheduler().StartNested(*awaiting.promise().state, std::move(routine));
+}
+
+void RoutineHandle::Awaiter::await_suspend(Routine::Handle awaiting) {
+  CurrentScheduler().AwaitRoutine(*awaiting.promise().state, target);
+}
+
+RoutineScheduler::~RoutineScheduler() {
+  StopEverything();
+}
+
+std::shared_ptr<RoutineState> RoutineScheduler::Create(Component& host, Routine routine, std::string name,
+                                                       bool byName) {
+  auto state = std::make_shared<RoutineState>();
+  state->host = &host;
+  state->name = std::move(name);
+  state->startedByName = byName;
+  state->coroutine = routine.Release();
+  state->coroutine.promise().state = state.get();
+  ++host._routineCount;
+  _routines.push_back(state);
+  return state;
+}
+
+RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, std::string name,
+                                      bool startedByName) {
+  if (!host.GetGameObject().ActiveInHierarchy()) {
+    _log.Error("Cannot start " + std::string(name.empty() ? "a routine" : "routine '" + name + "'") +
+               " on '" + host.GetGameObject().Name() + "': the object is inactive");
+    return {};
+  }
+  auto state = Create(host, std::move(routine), std::move(name), startedByName);
+  Resume(state);
+  return RoutineHandle(state);
+}
+
+bool RoutineScheduler::StartNested(RoutineState& parent, Routine routine) {
+  if (parent.host == nullptr) return true;  // stopped: it ends at this wait
+  auto child = Create(*parent.host, std::move(routine), parent.name, false);
+  Resume(child);
+  if (child->finished) return false;
+  parent.nested = child;
+  AwaitRoutine(parent, child);
+  return true;
+}
+
+void RoutineScheduler::AwaitRoutine(RoutineState& waiter, std::shared_ptr<RoutineState> target) {
+  waiter.wait = RoutineWaitKind::Routine;
+  target->waiters.push_back(waiter.weak_from_this());
+  waiter.awaited = std::move(target);
+}
+
+void RoutineScheduler::Suspend(RoutineState& state, RoutineWaitKind kind, float seconds,
+                               const std::function<bool()>* condition) {
+  state.wait = kind;
+  state.condition = condition;
+  state.waitStamp = kind == RoutineWaitKind::PhysicsStep ? _physicsSteps : _time.FrameCount();
+  switch (kind) {
+    case RoutineWaitKind::ScaledSeconds:
+      state.until = _time.ScaledTimeExact() + seconds;
+      break;
+    case RoutineWaitKind::UnscaledSeconds:
+      state.until = _time.UnscaledTimeExact() + seconds;
+      break;
+    case RoutineWaitKind::RealSeconds:
+      state.until = _time.RealTimeExact() + seconds;
+      break;
+    default:
+      state.until = 0;
+      break;
+  }
+}
+
+void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+  state->wait = RoutineWaitKind::None;
+  state->awaited.reset();
+  state->nested.reset();
+  state->running = true;
+  state->coroutine.resume();
+  state->running = false;
+  if (state->coroutine.done() || state->stopRequested) Finish(state);
+}
+
+void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
+  if (state->finished) return;
+  state->finished = true;
+  _needsCompaction = true;
+  if (std::exception_ptr error = state->coroutine.promise().exception) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      _log.Exception(e.what(), Describe(*state));
+    } catch (...) {
+      _log.Exception("unknown exception", Describe(*state));
+    }
+  }
+  if (state->nested) RequestStop(state->nested);
+  state->nested.reset();
+  state->awaited.reset();
+  state->coroutine.destroy();
+  state->coroutine = {};
+  DetachHost(*state);
+  for (const auto& link : std::exchange(state->waiters, {})) {
+    auto waiter = link.lock();
+    if (waiter && !waiter->finished && !waiter->stopRequested && waiter->awaited == state) Resume(waiter);
+  }
+  if (_passDepth == 0) Compact();
+}
+
+void RoutineScheduler::RequestStop(const std::shared_ptr<RoutineState>& state) {
+  if (state->finished) return;
+  state->stopRequested = true;
+  // A routine that is executing right now (it stopped itself, or its host) ends when it next waits.
+  if (!state->running) Finish(state);
+}
+
+void RoutineScheduler::DetachHost(RoutineState& state) {
+  if (state.host == nullptr) return;
+  --state.host->_routineCount;
+  state.host = nullptr;
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+  if (auto state = handle._state.lock()) RequestStop(state);
+}
+
+void RoutineScheduler::StopNamed(Component& host, std::string_view name) {
+  if (host._routineCount == 0) return;
+  std::vector<std::shared_ptr<RoutineState>> matches;
+  for (const auto& state : _routines) {
+    if (state->host == &host && state->startedByName && state->name == name && !state->finished) {
+      matches.push_back(state);
+    }
+  }
+  for (const auto& state : matches) RequestStop(state);
+}
+
+void RoutineScheduler::StopHost(Component& host) {
+  if (host._routineCount == 0) return;
+  std::vector<std::shared_ptr<RoutineState>> matches;
+  for (const auto& state : _routines) {
+    if (state->host == &host && !state->finished) {
+      state->stopRequested = true;  // so that none of them resumes another while they end
+      DetachHost(*state);
+      matches.push_back(state);
+    }
+  }
+  for (const auto& state : matches) RequestStop(state);
+}
+
+void RoutineScheduler::StopEverything() {
+  auto all = _routines;
+  for (const auto& state : all) state->stopRequested = true;
+  for (const auto& state : all) {
+    state->running = false;
+    Finish(state);
+  }
+  _routines.clear();
+}
+
+bool RoutineScheduler::IsDue(const RoutineState& state) const {
+  const bool laterFrame = _time.FrameCount() > state.waitStamp;
+  switch (state.wait) {
+    case RoutineWaitKind::NextFrame:
+      return laterFrame;
+    case RoutineWaitKind::ScaledSeconds:
+      return laterFrame && _time.ScaledTimeExact() >= state.until;
+    case RoutineWaitKind::UnscaledSeconds:
+      return laterFrame && _time.UnscaledTimeExact() >= state.until;
+    case RoutineWaitKind::RealSeconds:
+      return laterFrame && _time.RealTimeExact() >= state.until;
+    case RoutineWaitKind::Condition:
+      return laterFrame && (*state.condition)();
+    default:
+      return false;
+  }
+}
+
+template <class Predicate>
+void RoutineScheduler::ResumeWhere(Predicate due) {
+  ++_passDepth;
+  // Indexed, so that routines started during the pass are looked at too (they are not due yet).
+  for (size_t i = 0; i < _routines.size(); ++i) {
+    std::shared_ptr<RoutineState> state = _routines[i];
+    if (state->finished || state->running) continue;
+    bool resume = false;
+    try {
+      resume = due(*state);
+    } catch (const std::exception& error) {
+      _log.Exception(error.what(), Describe(*state));
+      RequestStop(state);
+      continue;
+    }
+    if (resume) Resume(state);
+  }
+  --_passDepth;
+  if (_passDepth == 0) Compact();
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+  ResumeWhere([this](const RoutineState& state) { return IsDue(state); });
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+  // A routine that waits again for the end of the frame while this pass runs was already passed,
+  // so it resumes at the end of the next frame.
+  ResumeWhere([](const RoutineState& state) { return state.wait == RoutineWaitKind::EndOfFrame; });
+}
+
+void RoutineScheduler::ResumePhysicsWaits() {
+  const int64_t step = ++_physicsSteps;
+  ResumeWhere([step](const RoutineState& state) {
+    return state.wait == RoutineWaitKind::PhysicsStep && state.waitStamp < step;
+  });
+}
+
+void RoutineScheduler::Compact() {
+  if (!_needsCompaction) return;
+  _needsCompaction = false;
+  std::erase_if(_routines, [](const auto& state) { return state->finished; });
+}
+
+size_t RoutineScheduler::ActiveCount() const {
+  size_t count = 0;
+  for (const auto& state : _routines) count += state->finished ? 0 : 1;
+  return count;
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/CancellationSource.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/core/RealtimeDelays.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/RuntimeStatics.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// The engine's world: objects and their life cycle, scenes, time, the log, routines, invokes, the
+// main-thread queue and the per-runtime statics of higher layers. One runtime exists at a time and
+// is reachable through Current(); a fresh one is a clean world. Nothing runs unless the owner steps
+// a frame:
+//  1. the pending scene load           7. tweens (hook slot)
+//  2. due Start hooks                   8. delayed and repeating invokes
+//  3. physics steps: FixedUpdate, the   9. LateUpdate
+//     simulation (hook slot), then     10. navigation, then the camera brain (hook slots)
+//     routines waiting for the step    11. end-of-frame routines
+//  4. input (hook slot)                12. deferred destructions: OnDisable, then OnDestroy
+//  5. Update
+//  6. routines waiting for frames, seconds or conditions
+// Before step 1 the main-thread queue is drained, the clocks advance and due real-time delays run.
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The live runtime. Current() requires one; TryCurrent() may return null.
+  static Runtime& Current();
+  static Runtime* TryCurrent() { return _current; }
+
+  // One frame of `frameTime` unscaled seconds; without an argument 1 / the target frame rate.
+  void Step();
+  void Step(float frameTime);
+
+  Time& GetTime() { return _time; }
+  Log& GetLog() { return _log; }
+  SceneManager& Scenes() { return _scenes; }
+  MainThreadQueue& MainThread() { return _mainThread; }
+  FrameHooks& Hooks() { return _hooks; }
+  RoutineScheduler& Routines() { return _routines; }
+  InvokeScheduler& Invokes() { return _invokes; }
+  ObjectStore& Objects() { return _objects; }
+
+  // Per-runtime state of higher layers; see RuntimeStatics.
+  template <class T>
+  T& Statics() {
+    return _statics.Get<T>();
+  }
+
+  // The engine services (key-value store, random, wall clock, application facts, ...) are owned
+  // here, next to the clocks and the log.
+
+  // Moves the object's root into the persistent set: single-mode loads leave it alive.
+  void KeepAcrossLoads(GameObject& object);
+
+  // Waits `seconds` of real time (see RealtimeDelays).
+  void DelayRealtime(float seconds, CancellationToken token,
+                     std::function<void(bool cancelled)> continuation);
+
+  // Application notices, fired by the runner or a test. Components on active objects get them,
+  // enabled or not.
+  void SendToBackground();      // focus(false), then pause(true)
+  void ReturnFromBackground();  // pause(false), then focus(true)
+  void SendFocus(bool focused);
+  void SendPause(bool paused);
+  // The quit notice to every component on an active object, then every object is destroyed.
+  void Quit();
+
+  // Every live object in hierarchy order: the active scene's roots, then the persistent set's, each
+  // followed by its descendants.
+  std::vector<GameObject*> AllObjects();
+
+ private:
+  friend class Object;
+  friend class GameObject;
+  friend class Component;
+
+  // Objects.
+  GameObject& CreateObject(std::string name);
+  void MarkForDestroy(Object& object);
+  void DestroyNow(Object& object);
+  // Disables every subtree, then destroys it: the disable hooks, then the destroy hooks, then the
+  // memory.
+  void DestroyObjectsNow(const std::vector<GameObject*>& roots);
+  void DestroyComponentNow(Component& component);
+  void Free(GameObject& root);
+
+  // Life cycle.
+  uint64_t NextSequence() { return ++_lastSequence; }
+  bool IsBuildingScene() const { return _buildingScene; }
+  void DeferActivation(Component& component);
+  void QueueStart(Component& component);
+  void StopTicking(Component& component);
+
+  // Frame steps.
+  void ApplyPendingLoad();
+  void RunStarts();
+  void RunPhysicsSteps();
+  template <class Hook>
+  void Tick(const char* name, Hook hook);
+  void RunDeferredDestructions();
+  void CompactTicking();
+  template <class Notice>
+  void Notify(const char* name, Notice notice);
+  static bool RunsBefore(const Component* a, const Component* b);
+
+  static Runtime* _current;
+
+  MainThreadQueue _mainThread;
+  Log _log;
+  Time _time;
+  ObjectStore _objects;
+  RuntimeStatics _statics;
+  SceneManager _scenes;
+  FrameHooks _hooks;
+  RoutineScheduler _routines;
+  InvokeScheduler _invokes;
+  RealtimeDelays _realtimeDelays;
+
+  std::vector<std::unique_ptr<GameObject>> _owned;
+  std::vector<Ref<Object>> _destroyQueue;
+  std::vector<Ref<Component>> _startQueue;
+  std::vector<Ref<Component>> _startBatch;
+  std::vector<Component*> _ticking;  // started components by script order; null when gone
+  std::vector<Ref<Component>> _deferredActivation;
+  uint64_t _lastSequence = 0;
+  bool _buildingScene = false;
+  bool _tickingNeedsSort = false;
+  bool _tickingHasGaps = false;
+};
+
+}  // namespace engine
