@@ -1,8 +1,13 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 #include <utility>
+
+#include <unistd.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +29,23 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& into) {
     CollectSubtree(transform.GetChild(i).GetGameObject(), into);
 }
 
+std::filesystem::path MakeTemporaryDataPath(uint32_t world) {
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("store-runtime-" + std::to_string(getpid()) + "-" + std::to_string(world));
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directories(path);
+  return path;
+}
+
+// A wall clock that starts at the virtual epoch and advances with the runtime's real-time clock,
+// so a headless run reads the same calendar times every time.
+WallClock::Source VirtualWallClock(const Time& time) {
+  return [&time] {
+    const auto elapsed = static_cast<int64_t>(std::llround(time.RealTimeExact() * 1e6));
+    return WallClockReading{RuntimeOptions::kVirtualEpochUtcSeconds * 1'000'000 + elapsed, 0};
+  };
+}
+
 }  // namespace
 
 Runtime* Runtime::_current = nullptr;
@@ -33,14 +55,28 @@ bool Runtime::RunsBefore(const Component* a, const Component* b) {
   return a->_sequence < b->_sequence;
 }
 
-Runtime::Runtime()
+Runtime::Runtime() : Runtime(RuntimeOptions{}) {}
+
+Runtime::Runtime(RuntimeOptions options)
     : _log(_mainThread),
+      _wallClock(options.wallClock ? std::move(options.wallClock) : VirtualWallClock(_time)),
+      _random(options.randomSeed),
+      _guids(static_cast<uint64_t>(static_cast<uint32_t>(options.randomSeed)) ^ 0x9E3779B97F4A7C15ull),
+      _application(std::move(options.application)),
       _objects(NextWorld()),
       _scenes(_log),
       _routines(_time, _log),
       _invokes(_time),
       _realtimeDelays(_time, _log) {
   if (_current != nullptr) throw std::logic_error("Only one engine::Runtime may exist at a time");
+  if (options.dataPath.empty()) {
+    options.dataPath = MakeTemporaryDataPath(_objects.World());
+    _ownedDataPath = options.dataPath;
+  }
+  auto reportError = [this](std::string_view message) { _log.Error(std::string(message)); };
+  _files = std::make_unique<Files>(options.dataPath, options.dataPath / ".cache", reportError);
+  _preferences = std::make_unique<KeyValueStore>(options.dataPath, _wallClock, reportError);
+  _application.SetQuitHandler([this] { Quit(); });
   _current = this;
 }
 
@@ -51,6 +87,10 @@ Runtime::~Runtime() {
   _owned.clear();
   _statics.Clear();
   _current = nullptr;
+  if (_ownedDataPath) {
+    std::error_code ignored;
+    std::filesystem::remove_all(*_ownedDataPath, ignored);
+  }
 }
 
 Runtime& Runtime::Current() {
@@ -354,6 +394,7 @@ void Runtime::Quit() {
     for (Transform* root : scene->_roots) roots.push_back(&root->GetGameObject());
   }
   DestroyObjectsNow(roots);
+  _preferences->Flush();
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/CancellationSource.h"
@@ -17,11 +19,31 @@
 #include "engine/core/RuntimeStatics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/services/app/Application.h"
+#include "engine/services/files/Files.h"
+#include "engine/services/random/GuidGenerator.h"
+#include "engine/services/random/RandomStream.h"
+#include "engine/services/store/KeyValueStore.h"
+#include "engine/services/time/WallClock.h"
 
 namespace engine {
 
 class Component;
 class GameObject;
+
+// How a runtime is set up. The defaults make a self-contained, repeatable world for tests and
+// headless runs: data in a fresh temporary folder removed with the runtime, seed 0, and a wall
+// clock that starts at kVirtualEpochUtcSeconds and moves with the runtime's real-time clock.
+struct RuntimeOptions {
+  static constexpr int64_t kVirtualEpochUtcSeconds = 1704067200;  // 2024-01-01 00:00:00 UTC
+
+  // The persistent data folder (key-value store, files). Empty: a fresh temporary folder.
+  std::filesystem::path dataPath;
+  int32_t randomSeed = 0;
+  // The wall clock's source. Empty: the virtual wall clock described above.
+  WallClock::Source wallClock;
+  Application::Facts application;
+};
 
 // The engine's world: objects and their life cycle, scenes, time, the log, routines, invokes, the
 // main-thread queue and the per-runtime statics of higher layers. One runtime exists at a time and
@@ -39,6 +61,7 @@ class GameObject;
 class Runtime {
  public:
   Runtime();
+  explicit Runtime(RuntimeOptions options);
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -66,8 +89,13 @@ class Runtime {
     return _statics.Get<T>();
   }
 
-  // The engine services (key-value store, random, wall clock, application facts, ...) are owned
-  // here, next to the clocks and the log.
+  // The engine services. Their errors go to the log at error level.
+  KeyValueStore& Preferences() { return *_preferences; }
+  RandomStream& Random() { return _random; }
+  GuidGenerator& Guids() { return _guids; }
+  const WallClock& Clock() const { return _wallClock; }
+  Application& App() { return _application; }
+  Files& GetFiles() { return *_files; }
 
   // Moves the object's root into the persistent set: single-mode loads leave it alive.
   void KeepAcrossLoads(GameObject& object);
@@ -82,7 +110,8 @@ class Runtime {
   void ReturnFromBackground();  // pause(false), then focus(true)
   void SendFocus(bool focused);
   void SendPause(bool paused);
-  // The quit notice to every component on an active object, then every object is destroyed.
+  // The quit notice to every component on an active object, then every object is destroyed and
+  // the key-value store is flushed. Application::Quit() runs it.
   void Quit();
 
   // Every live object in hierarchy order: the active scene's roots, then the persistent set's, each
@@ -125,9 +154,16 @@ class Runtime {
 
   static Runtime* _current;
 
+  std::optional<std::filesystem::path> _ownedDataPath;  // a temporary folder removed with the runtime
   MainThreadQueue _mainThread;
   Log _log;
   Time _time;
+  WallClock _wallClock;
+  RandomStream _random;
+  GuidGenerator _guids;
+  Application _application;
+  std::unique_ptr<Files> _files;
+  std::unique_ptr<KeyValueStore> _preferences;
   ObjectStore _objects;
   RuntimeStatics _statics;
   SceneManager _scenes;

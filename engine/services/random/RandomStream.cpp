@@ -68,12 +68,12 @@ float RandomStream::Range(float min, float max) {
   return std::lerp(min, max, Value());
 }
 
-RandomStream::Point RandomStream::InsideUnitSphere() {
+Vector3 RandomStream::InsideUnitSphere() {
   const float z = 2.0f * Value() - 1.0f;
   const float angle = 2.0f * std::numbers::pi_v<float> * Value();
   const float radius = std::cbrt(Value());
   const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
-  return Point{radius * ring * std::cos(angle), radius * ring * std::sin(angle), radius * z};
+  return Vector3{radius * ring * std::cos(angle), radius * ring * std::sin(angle), radius * z};
 }
 
 }  // namespace engine

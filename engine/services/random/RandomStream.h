@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 
 // The engine's one shared random stream (xoshiro128**, 32-bit draws). The same seed gives the same
@@ -21,10 +23,6 @@ class RandomStream {
  public:
   using State = std::array<uint32_t, 4>;
 
-  struct Point {
-    float x, y, z;
-  };
-
   explicit RandomStream(int32_t seed = 0) { InitState(seed); }
 
   void InitState(int32_t seed);
@@ -38,7 +36,7 @@ class RandomStream {
   // [0, 1], both ends reachable, on a uniform grid of 2^24 steps.
   float Value();
   // A point of the solid unit ball (length at most 1, up to float rounding), uniform in volume.
-  Point InsideUnitSphere();
+  Vector3 InsideUnitSphere();
 
  private:
   uint32_t Next();

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+
+using engine::Runtime;
+using engine::RuntimeOptions;
+
+class RuntimeServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataPath = std::filesystem::temp_directory_path() /
+               ("runtime-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dataPath);
+    std::filesystem::create_directories(dataPath);
+  }
+  void TearDown() override { std::filesystem::remove_all(dataPath); }
+
+  RuntimeOptions Options() const {
+    RuntimeOptions options;
+    options.dataPath = dataPath;
+    return options;
+  }
+
+  std::filesystem::path dataPath;
+};
+
+TEST_F(RuntimeServicesTest, AQuitThroughTheApplicationPersistsUnflushedWritesAndACrashDoesNot) {
+  {
+    Runtime runtime(Options());
+    runtime.Preferences().SetInt("money", 120);
+    runtime.App().Quit();
+    EXPECT_TRUE(runtime.App().QuitRequested());
+  }
+  {
+    Runtime runtime(Options());
+    EXPECT_EQ(runtime.Preferences().GetInt("money"), 120);
+    runtime.Preferences().SetInt("money", 500);  // torn down without a quit: lost, as in a crash
+  }
+  Runtime runtime(Options());
+  EXPECT_EQ(runtime.Preferences().GetInt("money"), 120);
+}
+
+TEST_F(RuntimeServicesTest, ServiceErrorsReachTheLogAtErrorLevel) {
+  Runtime runtime(Options());
+  engine::CaptureLogSink log;
+  runtime.GetLog().AddSink(log);
+  EXPECT_FALSE(runtime.GetFiles().ReadText(dataPath / "missing.txt").has_value());
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
+  EXPECT_NE(log.Entries()[0].message.find("missing.txt"), std::string::npos);
+  runtime.GetLog().RemoveSink(log);
+}
+
+TEST(RuntimeDefaults, DataLivesInATemporaryFolderRemovedWithTheRuntimeAndTheWallClockIsVirtual) {
+  std::filesystem::path path;
+  {
+    Runtime runtime;
+    path = runtime.GetFiles().PersistentDataPath();
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(runtime.Clock().UtcUnixSeconds(), RuntimeOptions::kVirtualEpochUtcSeconds);
+    runtime.GetTime().AdvanceRealTime(90.0);
+    EXPECT_EQ(runtime.Clock().UtcUnixSeconds(), RuntimeOptions::kVirtualEpochUtcSeconds + 90);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(RuntimeDefaults, TheSameSeedGivesTheSameRandomStreamAndGuidsDoNotMoveIt) {
+  RuntimeOptions options;
+  options.randomSeed = 42;
+  int first, second;
+  {
+    Runtime runtime(options);
+    first = runtime.Random().Range(0, 1000000);
+  }
+  {
+    Runtime runtime(options);
+    runtime.Guids().NewGuid();
+    second = runtime.Random().Range(0, 1000000);
+  }
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace
