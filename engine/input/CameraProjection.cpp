@@ -33,7 +33,8 @@ Vector3 CameraProjection::ViewportToWorldPoint(Vector2 viewport, float depth) co
 
 Ray CameraProjection::ViewportPointToRay(Vector2 viewport) const {
   Vector3 origin = ViewportToWorldPoint(viewport, nearClipPlane);
-  Vector3 direction = orthographic ? rotation * Vector3::Forward() : ViewportToWorldPoint(viewport, 1.0f) - position;
+  Vector3 direction =
+      orthographic ? rotation * Vector3::Forward() : ViewportToWorldPoint(viewport, 1.0f) - position;
   return {origin, direction};
 }
 

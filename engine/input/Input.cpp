@@ -9,7 +9,9 @@ Input::Input() {
   Runtime::Current().Hooks().Add(FrameStep::Input, [this] { Latch(); });
 }
 
-Input& Input::Current() { return Runtime::Current().Statics<Input>(); }
+Input& Input::Current() {
+  return Runtime::Current().Statics<Input>();
+}
 
 void Input::Latch() {
   if (!_touchscreenPresent) {

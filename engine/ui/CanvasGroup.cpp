@@ -17,7 +17,9 @@ bool AllGroups(const GameObject& object, Flag flag) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+  _alpha = Mathf::Clamp01(alpha);
+}
 
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
   return AllGroups(object, [](const CanvasGroup& group) { return group.BlocksRaycasts(); });

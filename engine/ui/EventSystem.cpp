@@ -44,21 +44,28 @@ bool IsHitBy(const Graphic& graphic, Vector3 point) {
   const Canvas* canvas = graphic.GetCanvas();
   if (canvas == nullptr || !canvas->Enabled() || !canvas->IsScreenSpace()) return false;
   const RectTransform* rect = graphic.GetRectTransform();
-  return rect != nullptr && rect->ContainsWorldPoint(point) && CanvasGroup::AllowsRaycasts(graphic.GetGameObject());
+  return rect != nullptr && rect->ContainsWorldPoint(point) &&
+         CanvasGroup::AllowsRaycasts(graphic.GetGameObject());
 }
 
 }  // namespace
 
-EventSystem::Registry& EventSystem::GetRegistry() { return Runtime::Current().Statics<Registry>(); }
+EventSystem::Registry& EventSystem::GetRegistry() {
+  return Runtime::Current().Statics<Registry>();
+}
 
 EventSystem* EventSystem::Current() {
   const std::vector<Ref<EventSystem>>& enabled = GetRegistry().enabled;
   return enabled.empty() ? nullptr : enabled.back().Get();
 }
 
-void EventSystem::SetWorldTarget(IWorldPointerTarget* target) { GetRegistry().worldTarget = target; }
+void EventSystem::SetWorldTarget(IWorldPointerTarget* target) {
+  GetRegistry().worldTarget = target;
+}
 
-void EventSystem::OnEnable() { GetRegistry().enabled.emplace_back(this); }
+void EventSystem::OnEnable() {
+  GetRegistry().enabled.emplace_back(this);
+}
 
 void EventSystem::OnDisable() {
   std::erase(GetRegistry().enabled, Ref<EventSystem>(this));

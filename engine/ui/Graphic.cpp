@@ -6,8 +6,12 @@
 
 namespace engine::ui {
 
-Canvas* Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(true); }
+Canvas* Graphic::GetCanvas() const {
+  return GetComponentInParent<Canvas>(true);
+}
 
-RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+  return GetComponent<RectTransform>();
+}
 
 }  // namespace engine::ui

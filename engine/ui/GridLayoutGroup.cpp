@@ -67,7 +67,8 @@ void GridLayoutGroup::PlaceInCell(RectTransform& child, Vector2 corner, Vector2 
   layout.anchorMin = layout.anchorMax = Vector2{0.0f, 1.0f};
   layout.sizeDelta = cellSize;
   child.SetLayout(layout);
-  child.SetAnchoredPosition({corner.x + cellSize.x * layout.pivot.x, -corner.y - cellSize.y * (1.0f - layout.pivot.y)});
+  child.SetAnchoredPosition(
+      {corner.x + cellSize.x * layout.pivot.x, -corner.y - cellSize.y * (1.0f - layout.pivot.y)});
 }
 
 }  // namespace engine::ui

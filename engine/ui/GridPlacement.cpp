@@ -10,7 +10,9 @@ namespace engine::ui {
 namespace {
 
 // ceil(count / perLine) without overflow for any positive perLine.
-int32_t LinesFor(int32_t count, int32_t perLine) { return (count - 1) / perLine + 1; }
+int32_t LinesFor(int32_t count, int32_t perLine) {
+  return (count - 1) / perLine + 1;
+}
 
 // How many cells fit along one axis of a flexible grid.
 int32_t FittingCells(float groupLength, int32_t padding, float cell, float spacing) {
@@ -37,8 +39,8 @@ GridPlacement::Counts GridPlacement::CountCells(const GridLayoutSettings& settin
       counts.columns = childCount > fixed ? LinesFor(childCount, fixed) : 1;
       break;
     case Constraint::Flexible:
-      counts.columns = FittingCells(groupSize.x, settings.padding.Horizontal(), settings.cellSize.x,
-                                    settings.spacing.x);
+      counts.columns =
+          FittingCells(groupSize.x, settings.padding.Horizontal(), settings.cellSize.x, settings.spacing.x);
       counts.rows =
           FittingCells(groupSize.y, settings.padding.Vertical(), settings.cellSize.y, settings.spacing.y);
       break;

@@ -12,10 +12,10 @@ namespace engine::ui {
 // reuses the pieces.
 struct GridPlacement {
   struct Counts {
-    int32_t columns = 1;         // cells a line may hold across, before clamping to the children
+    int32_t columns = 1;  // cells a line may hold across, before clamping to the children
     int32_t rows = 1;
-    int32_t cellsPerLine = 1;    // along the start axis
-    int32_t usedColumns = 1;     // columns and rows actually occupied
+    int32_t cellsPerLine = 1;  // along the start axis
+    int32_t usedColumns = 1;   // columns and rows actually occupied
     int32_t usedRows = 1;
   };
 
@@ -39,7 +39,8 @@ struct GridPlacement {
 
   // The top-left corner of every child's cell, measured right and down from the group's upper-left
   // corner, in child order. Empty for no children.
-  static std::vector<Vector2> Place(const GridLayoutSettings& settings, Vector2 groupSize, int32_t childCount);
+  static std::vector<Vector2> Place(const GridLayoutSettings& settings, Vector2 groupSize,
+                                    int32_t childCount);
 };
 
 }  // namespace engine::ui

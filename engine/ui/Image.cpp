@@ -5,7 +5,9 @@
 
 namespace engine::ui {
 
-void Image::SetFillAmount(float amount) { _fillAmount = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+  _fillAmount = Mathf::Clamp01(amount);
+}
 
 void Image::SetNativeSize() {
   RectTransform* rect = GetRectTransform();

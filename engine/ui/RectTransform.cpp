@@ -53,7 +53,9 @@ void RectTransform::PlaceAt(Vector2 position) {
   transform.SetLocalPosition({at.x, at.y, transform.LocalPosition().z});
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 position) { PlaceAt(position); }
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+  PlaceAt(position);
+}
 
 void RectTransform::SetAnchoredPosition3D(Vector3 position) {
   PlaceAt({position.x, position.y});
@@ -71,7 +73,9 @@ void RectTransform::Reshape(const RectLayout& layout, Vector2 anchoredPosition) 
   for (const KeptPosition& each : kept) each.rect->PlaceAt(each.anchoredPosition);
 }
 
-void RectTransform::SetLayout(const RectLayout& layout) { Reshape(layout, AnchoredPosition()); }
+void RectTransform::SetLayout(const RectLayout& layout) {
+  Reshape(layout, AnchoredPosition());
+}
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
   RectLayout layout = _layout;

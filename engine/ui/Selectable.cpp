@@ -4,6 +4,8 @@
 
 namespace engine::ui {
 
-bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(GetGameObject()); }
+bool Selectable::IsInteractable() const {
+  return _interactable && CanvasGroup::AllowsInteraction(GetGameObject());
+}
 
 }  // namespace engine::ui

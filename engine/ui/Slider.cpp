@@ -13,10 +13,16 @@ void Slider::SetRange(float min, float max) {
   SetValue(_value);
 }
 
-void Slider::SetValue(float value) { _value = Mathf::Clamp(value, _minValue, _maxValue); }
+void Slider::SetValue(float value) {
+  _value = Mathf::Clamp(value, _minValue, _maxValue);
+}
 
-float Slider::NormalizedValue() const { return Mathf::InverseLerp(_minValue, _maxValue, _value); }
+float Slider::NormalizedValue() const {
+  return Mathf::InverseLerp(_minValue, _maxValue, _value);
+}
 
-void Slider::SetNormalizedValue(float fraction) { SetValue(Mathf::Lerp(_minValue, _maxValue, fraction)); }
+void Slider::SetNormalizedValue(float fraction) {
+  SetValue(Mathf::Lerp(_minValue, _maxValue, fraction));
+}
 
 }  // namespace engine::ui

@@ -29,7 +29,7 @@ TEST(CameraProjection, OrthographicWorldToViewportAndScreenPointToRay) {
   ExpectNear(camera.WorldToViewportPoint({0, 0, 0}), {0.5f, 0.5f, 10});
   ExpectNear(camera.WorldToViewportPoint({10.0f / 3.0f, 0, 2.5f}), {0.75f, 0.75f, 10});
   ExpectNear(camera.WorldToViewportPoint({-20.0f / 3.0f, 4, -5}), {0, 0, 6});  // the lower-left corner
-  EXPECT_GT(camera.WorldToViewportPoint({7, 0, 0}).x, 1.0f);                      // out of view
+  EXPECT_GT(camera.WorldToViewportPoint({7, 0, 0}).x, 1.0f);                   // out of view
   ExpectNear(camera.WorldToScreenPoint({10.0f / 3.0f, 0, 2.5f}), {600, 450, 10});
 
   // Rays run parallel to the view axis from the near plane.

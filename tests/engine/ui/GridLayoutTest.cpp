@@ -38,6 +38,7 @@ struct PlacementCase {
 };
 
 TEST(GridPlacement, PlacesCellsByConstraintCornerAxisAndAlignment) {
+  // clang-format off
   const PlacementCase cases[] = {
       {"flexible fills lines of three", Constraint::Flexible, 0, Corner::UpperLeft, Axis::Horizontal,
        TextAnchor::UpperLeft, 5, {{5, 10}, {115, 10}, {225, 10}, {5, 65}, {115, 65}}},
@@ -55,6 +56,7 @@ TEST(GridPlacement, PlacesCellsByConstraintCornerAxisAndAlignment) {
       {"no children, no cells", Constraint::Flexible, 0, Corner::UpperLeft, Axis::Horizontal,
        TextAnchor::UpperLeft, 0, {}},
   };
+  // clang-format on
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.name);
     GridLayoutSettings settings = BaseSettings();
@@ -74,7 +76,8 @@ TEST(GridPlacement, AFlexibleGridWithoutCellPitchPutsEveryChildOnOneLine) {
   GridPlacement::Counts counts = GridPlacement::CountCells(settings, kGroupSize, 4);
   EXPECT_EQ(counts.usedColumns, 4);
   EXPECT_EQ(counts.usedRows, 1);
-  EXPECT_THAT(GridPlacement::Place(settings, kGroupSize, 4), ElementsAreArray(std::vector<Vector2>(4, {5, 10})));
+  EXPECT_THAT(GridPlacement::Place(settings, kGroupSize, 4),
+              ElementsAreArray(std::vector<Vector2>(4, {5, 10})));
 }
 
 class GridLayoutGroupTest : public testing::UiTest {
@@ -151,7 +154,8 @@ class LastLineAlignedGrid : public GridLayoutGroup {
       Vector2 from = i >= count - last ? Vector2{lastStart.x, start.y} : start;
       Vector2 pitch = settings.cellSize + settings.spacing;
       PlaceInCell(*children[static_cast<size_t>(i)],
-                  {from.x + pitch.x * static_cast<float>(cell.column), from.y + pitch.y * static_cast<float>(cell.row)},
+                  {from.x + pitch.x * static_cast<float>(cell.column),
+                   from.y + pitch.y * static_cast<float>(cell.row)},
                   settings.cellSize);
     }
   }

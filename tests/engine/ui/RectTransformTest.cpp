@@ -31,6 +31,7 @@ struct RectCase {
 };
 
 TEST_F(RectTransformTest, ComputesRectanglesFromAnchorsPivotSizeAndPosition) {
+  // clang-format off
   const RectCase cases[] = {
       {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {-50, -25, 100, 50}, {-50, -25}, {50, 25}},
       {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -20}, {-190, 80, 100, 50}, {10, -70}, {110, -20}},
@@ -40,6 +41,7 @@ TEST_F(RectTransformTest, ComputesRectanglesFromAnchorsPivotSizeAndPosition) {
       {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 5}, {-200, -145, 400, 40}, {0, 5}, {0, 45}},
       {"right half", {0.5f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}, {0, -150, 200, 300}, {0, 0}, {0, 0}},
   };
+  // clang-format on
   RectTransform& parent = Parent();
   for (const RectCase& c : cases) {
     SCOPED_TRACE(c.name);
