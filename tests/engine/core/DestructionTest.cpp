@@ -33,6 +33,7 @@ class SelfDestroyer : public TraceProbe {
 };
 
 TEST_F(Destruction, DestroyTakesEffectAtTheEndOfTheFrameWithChildrenAndHandlesTestFalseAfterwards) {
+  const size_t liveBefore = runtime.Objects().LiveCount();
   GameObject& parent = GameObject::Create("parent");
   GameObject& child = GameObject::Create("child");
   child.GetTransform().SetParent(&parent.GetTransform());
@@ -50,6 +51,7 @@ TEST_F(Destruction, DestroyTakesEffectAtTheEndOfTheFrameWithChildrenAndHandlesTe
               ElementsAre("p.stillUsable", "c.Update", "c.LateUpdate", "p.OnDisable", "c.OnDisable",
                           "p.OnDestroy", "c.OnDestroy"));
   EXPECT_EQ(runtime.Scenes().ActiveScene().RootCount(), 0u);
+  EXPECT_EQ(runtime.Objects().LiveCount(), liveBefore);
 }
 
 TEST_F(Destruction, DestroyingAComponentLeavesTheObjectAndItsOtherComponents) {

@@ -32,7 +32,8 @@ TEST_F(LifeCycle, SetActiveRunsTheHooksInsideTheCallInPreOrder) {
   EXPECT_FALSE(child.ActiveInHierarchy());
 
   parent.SetActive(true);
-  EXPECT_THAT(trace, ElementsAre("p1.Awake", "p1.OnEnable", "p2.Awake", "p2.OnEnable", "c.Awake", "c.OnEnable"));
+  EXPECT_THAT(trace,
+              ElementsAre("p1.Awake", "p1.OnEnable", "p2.Awake", "p2.OnEnable", "c.Awake", "c.OnEnable"));
   trace.clear();
 
   parent.SetActive(false);
@@ -175,9 +176,11 @@ TEST_F(LifeCycle, PerFrameHooksReachOnlyEnabledComponentsOnActiveObjectsNotMarke
   b.SetActive(false);
   cProbe.SetEnabled(false);
   Object::Destroy(a);
+  Object::Destroy(GameObject::Create("d").AddComponent<TraceProbe>(trace, "d"));  // marked before its start
   trace.clear();
   runtime.Step();
-  EXPECT_THAT(trace, ElementsAre("a.OnDisable", "a.OnDestroy"));  // only the destruction, at the end
+  // Only the destructions, at the end.
+  EXPECT_THAT(trace, ElementsAre("a.OnDisable", "a.OnDestroy", "d.OnDisable", "d.OnDestroy"));
 }
 
 }  // namespace
