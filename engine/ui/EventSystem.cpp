@@ -106,7 +106,7 @@ void EventSystem::ClickAt(Vector2 screenPoint) {
 
 bool EventSystem::Click(const Button& button) {
   const auto* rect = button.GetComponent<RectTransform>();
-  if (rect == nullptr) return false;
+  if (rect == nullptr || !IsActiveAndEnabled()) return false;
   const Vector3 center = rect->WorldCenter();
   const Vector2 point{center.x, center.y};
   Graphic* hit = RaycastAt(point);

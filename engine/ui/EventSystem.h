@@ -13,8 +13,8 @@ class Graphic;
 class IWorldPointerTarget;
 
 // Turns the pointer into clicks. Each frame (after the input step) it reads the primary touch when a
-// touch screen is present, else the mouse: a press and a release over the same interface object
-// make a click on it; a press and a release that both miss the interface make a world click.
+// touch screen is present, else the mouse: a press and a release whose hits lead to the same click
+// handler make a click on it; a press and a release that both miss the interface make a world click.
 //
 // A point hits the top-most graphic that is an active, enabled raycast target on an enabled
 // screen-space canvas, whose canvas groups let raycasts through, and whose rectangle holds the
@@ -39,7 +39,8 @@ class EventSystem : public Behaviour {
   // not active and enabled.
   void ClickAt(Vector2 screenPoint);
   // A click at the centre of the button's rectangle, subject to whatever covers or hides it. Returns
-  // whether the hit landed on the button's object or below it.
+  // whether the hit landed on the button's object or below it (false while this system is not
+  // active and enabled).
   bool Click(const Button& button);
 
  protected:

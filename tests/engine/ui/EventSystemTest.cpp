@@ -169,6 +169,17 @@ TEST_F(EventSystemTest, TouchPressAndReleaseOverTheSameObjectMakeAClick) {
   EXPECT_THAT(world.clicks, ElementsAre(Vector2{510, 500}));
 }
 
+TEST_F(EventSystemTest, WithoutATouchScreenTheMouseClicks) {
+  input::Pointer& mouse = input::Input::Current().Mouse();
+  MakeButton("button", *canvas, 100, 100);
+  StepFrames(1);
+  mouse.Set(true, {150, 150});
+  StepFrames(1);
+  mouse.Set(false, {150, 150});
+  StepFrames(1);
+  EXPECT_THAT(clicked, ElementsAre("button"));
+}
+
 TEST_F(EventSystemTest, TheCurrentSystemCanBeDisabledAndHaveItsObjectDestroyed) {
   MakeButton("button", *canvas, 100, 100);
   EXPECT_EQ(EventSystem::Current(), events);
@@ -178,6 +189,7 @@ TEST_F(EventSystemTest, TheCurrentSystemCanBeDisabledAndHaveItsObjectDestroyed) 
   second.SetEnabled(false);
   EXPECT_EQ(EventSystem::Current(), events);
   second.ClickAt({150, 150});  // a disabled system clicks nothing
+  EXPECT_FALSE(second.Click(*canvas->GetTransform().GetChild(0).GetGameObject().GetComponent<Button>()));
   EXPECT_THAT(clicked, IsEmpty());
 
   Object::Destroy(events->GetGameObject());

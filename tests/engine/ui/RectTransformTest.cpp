@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -127,6 +129,7 @@ TEST_F(RectTransformTest, AScreenSpaceCanvasCoversTheScreenAndFollowsItsSize) {
   canvas.GetComponent<Canvas>()->SetScaleFactor(2.0f);
   EXPECT_EQ(canvas.GetRect(), (Rect{-200, -150, 400, 300}));
   EXPECT_EQ(box.WorldCenter(), (Vector3{120, 140, 0}));
+  EXPECT_THROW(canvas.GetComponent<Canvas>()->SetScaleFactor(0.0f), std::invalid_argument);
 
   StepFrames(1);
   input::Screen::SetSize(1000, 2000);
