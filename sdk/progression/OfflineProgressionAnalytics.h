@@ -3,16 +3,16 @@
 #include <filesystem>
 
 #include "sdk/core/EventLog.h"
-#include "sdk/gameanalytics/IGameAnalytics.h"
-#include "sdk/gameanalytics/NamedTimers.h"
+#include "sdk/progression/IProgressionAnalytics.h"
+#include "sdk/progression/NamedTimers.h"
 
 namespace sdk {
 
-// Game analytics that keeps its events in the local event log. Its timers run on the clock it is
+// Progression analytics that keeps its events in the local event log. Its timers run on the clock it is
 // given (the engine's clock), so they read the same in every run.
-class OfflineGameAnalytics final : public IGameAnalytics {
+class OfflineProgressionAnalytics final : public IProgressionAnalytics {
  public:
-  OfflineGameAnalytics(std::filesystem::path logPath, NamedTimers::Clock nowMs);
+  OfflineProgressionAnalytics(std::filesystem::path logPath, NamedTimers::Clock nowMs);
 
   void SetBuildFromAppSettings() override { _log.Record("SetBuildFromAppSettings"); }
   void Initialize() override { _log.Record("Initialize"); }

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "sdk/gameanalytics/GameAnalyticsRecords.h"
+#include "sdk/progression/ProgressionAnalyticsRecords.h"
 
 namespace sdk {
 
-// Game analytics: progression, design, ad, resource and business events, and named timers.
-class IGameAnalytics {
+// Progression analytics: progression, design, ad, resource and business events, and named timers.
+class IProgressionAnalytics {
  public:
-  virtual ~IGameAnalytics() = default;
+  virtual ~IProgressionAnalytics() = default;
 
   // Takes the build number from the application's settings; call before Initialize.
   virtual void SetBuildFromAppSettings() = 0;

@@ -1,4 +1,4 @@
-#include "sdk/gameanalytics/NamedTimers.h"
+#include "sdk/progression/NamedTimers.h"
 
 #include <utility>
 

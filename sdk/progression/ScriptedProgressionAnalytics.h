@@ -4,12 +4,12 @@
 #include <unordered_map>
 
 #include "sdk/core/ScriptedPort.h"
-#include "sdk/gameanalytics/IGameAnalytics.h"
+#include "sdk/progression/IProgressionAnalytics.h"
 
 namespace sdk {
 
-// Test double of game analytics. Timer reads and stops answer what the test set for the name.
-class ScriptedGameAnalytics final : public IGameAnalytics, public ScriptedPort<> {
+// Test double of progression analytics. Timer reads and stops answer what the test set for the name.
+class ScriptedProgressionAnalytics final : public IProgressionAnalytics, public ScriptedPort<> {
  public:
   using ScriptedPort::ScriptedPort;
 

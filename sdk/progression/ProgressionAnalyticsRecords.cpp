@@ -1,4 +1,4 @@
-#include "sdk/gameanalytics/GameAnalyticsRecords.h"
+#include "sdk/progression/ProgressionAnalyticsRecords.h"
 
 #include <array>
 #include <string_view>
