@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tween {
+
+// How a looping tween plays its next cycle: again from the start, or back the way it came.
+enum class LoopType {
+  Restart,
+  Yoyo,
+};
+
+}  // namespace tween
