@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tween {
 
 // The easing curves a tween can follow. Default is the package's default ease, out-quad.
-enum class Ease {
+enum class Ease : uint8_t {
   Default,
   Linear,
   InSine,

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tween {
 
 // How a looping tween plays its next cycle: again from the start, or back the way it came.
-enum class LoopType {
+enum class LoopType : uint8_t {
   Restart,
   Yoyo,
 };

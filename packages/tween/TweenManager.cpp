@@ -43,7 +43,7 @@ bool TweenManager::IsLive(uint32_t index) const {
 }
 
 TweenSlot* TweenManager::Resolve(const TweenHandle& handle) {
-  if (handle._slot >= _slots.size()) return nullptr;
+  if (handle._slot >= _slots.Size()) return nullptr;
   TweenSlot& slot = _slots[handle._slot];
   return slot.generation == handle._generation && slot.state != SlotState::Free ? &slot : nullptr;
 }
@@ -51,8 +51,7 @@ TweenSlot* TweenManager::Resolve(const TweenHandle& handle) {
 Tween TweenManager::Add(TweenKind kind, float duration, engine::Object* target) {
   uint32_t index;
   if (_free.empty()) {
-    index = static_cast<uint32_t>(_slots.size());
-    _slots.emplace_back();
+    index = _slots.Grow();
   } else {
     index = _free.back();
     _free.pop_back();
@@ -90,7 +89,7 @@ void TweenManager::AddToSequence(const TweenHandle& sequence, float at, const Tw
   }
   float start = append ? owner->duration : std::max(at, 0.0f);
   added->parent = sequence._slot;
-  auto& children = owner->children;
+  auto& children = owner->extras->children;
   auto place = std::upper_bound(children.begin(), children.end(), start,
                                 [](float value, const SequenceChild& c) { return value < c.at; });
   children.insert(place, SequenceChild{child._slot, child._generation, start});
@@ -142,8 +141,8 @@ bool TweenManager::Seek(uint32_t index, double position) {
     cycle = slot.loops - 1;
     progress = 1.0f;
   } else {
-    double cycles = position / slot.duration;
-    cycle = static_cast<int64_t>(std::floor(cycles));
+    double cycles = position / slot.duration;  // never negative: truncation is the floor
+    cycle = static_cast<int64_t>(cycles);
     progress = static_cast<float>(cycles - static_cast<double>(cycle));
   }
 
@@ -153,44 +152,45 @@ bool TweenManager::Seek(uint32_t index, double position) {
     if (slot.loopType == LoopType::Yoyo && cycle % 2 == 1) progress = 1.0f - progress;
     slot.Apply(progress, Evaluate(slot.ease, progress));
   }
-  if (slot.onUpdate) slot.onUpdate();
+  if (slot.hasOnUpdate) slot.extras->onUpdate();
   return finished;
 }
 
 void TweenManager::SeekChildren(TweenSlot& sequence, int64_t cycle, double localTime) {
-  auto childLive = [&](const SequenceChild& child) {
-    const TweenSlot& slot = _slots[child.slot];
-    return slot.generation == child.generation && slot.state == SlotState::Live;
+  // Indexes, not iterators: a callback may append to the sequence.
+  std::vector<SequenceChild>& children = sequence.extras->children;
+  auto childLive = [&](size_t k) {
+    const TweenSlot& slot = _slots[children[k].slot];
+    return slot.generation == children[k].generation && slot.state == SlotState::Live;
   };
   auto finishChild = [&](size_t k) {
-    sequence.children[k].done = true;
-    TweenSlot& slot = _slots[sequence.children[k].slot];
-    if (slot.onComplete) slot.onComplete();
+    children[k].done = true;
+    TweenSlot& slot = _slots[children[k].slot];
+    if (slot.extras->onComplete) slot.extras->onComplete();
   };
 
-  if (cycle != sequence.sequenceCycle) {
+  if (cycle != sequence.extras->sequenceCycle) {
     // The clock wrapped into a new cycle: what still played finishes the old one first.
-    for (size_t k = 0; k < sequence.children.size(); ++k) {
-      if (sequence.children[k].done || !childLive(sequence.children[k])) continue;
-      SeekEnd(sequence.children[k].slot);
+    for (size_t k = 0; k < children.size(); ++k) {
+      if (children[k].done || !childLive(k)) continue;
+      SeekEnd(children[k].slot);
       finishChild(k);
     }
-    for (SequenceChild& child : sequence.children) child.done = false;
-    sequence.sequenceCycle = cycle;
+    for (SequenceChild& child : children) child.done = false;
+    sequence.extras->sequenceCycle = cycle;
   }
 
-  // Indexes, not references: a callback may append to the sequence.
-  for (size_t k = 0; k < sequence.children.size(); ++k) {
-    if (sequence.children[k].done || !childLive(sequence.children[k])) continue;
-    uint32_t index = sequence.children[k].slot;
+  for (size_t k = 0; k < children.size(); ++k) {
+    if (children[k].done || !childLive(k)) continue;
+    uint32_t index = children[k].slot;
     TweenSlot& slot = _slots[index];
     if (slot.hasTarget && !slot.target) {
       MarkDead(index);
       continue;
     }
-    double local = localTime - sequence.children[k].at - slot.delay;
+    double local = localTime - children[k].at - slot.delay;
     if (local < 0.0) continue;
-    if (Seek(index, local) && childLive(sequence.children[k])) finishChild(k);
+    if (Seek(index, local) && childLive(k)) finishChild(k);
   }
 }
 
@@ -198,14 +198,14 @@ void TweenManager::SeekEnd(uint32_t index) {
   TweenSlot& slot = _slots[index];
   if (slot.kind == TweenKind::Sequence) {
     slot.started = true;
-    SeekChildren(slot, slot.sequenceCycle, slot.duration);
+    SeekChildren(slot, slot.extras->sequenceCycle, slot.duration);
   } else {
     if (!slot.started) Start(slot);
     int64_t lastCycle = slot.HasEndlessLoops() ? 0 : slot.loops - 1;
     float progress = slot.loopType == LoopType::Yoyo && lastCycle % 2 == 1 ? 0.0f : 1.0f;
     slot.Apply(progress, Evaluate(slot.ease, progress));
   }
-  if (slot.onUpdate) slot.onUpdate();
+  if (slot.hasOnUpdate) slot.extras->onUpdate();
 }
 
 void TweenManager::Finish(uint32_t index) {
@@ -216,7 +216,7 @@ void TweenManager::Finish(uint32_t index) {
   } else {
     slot.state = SlotState::Completed;
   }
-  if (slot.onComplete) slot.onComplete();
+  if (slot.extras->onComplete) slot.extras->onComplete();
 }
 
 void TweenManager::KillSlot(uint32_t index, bool complete) {
@@ -230,7 +230,7 @@ void TweenManager::KillSlot(uint32_t index, bool complete) {
   slot.state = SlotState::Completing;
   SeekEnd(index);
   MarkDead(index);
-  if (slot.onComplete) slot.onComplete();
+  if (slot.extras->onComplete) slot.extras->onComplete();
 }
 
 void TweenManager::MarkDead(uint32_t index) {
@@ -240,7 +240,7 @@ void TweenManager::MarkDead(uint32_t index) {
   ++slot.generation;
   _hasDead = true;
   --(slot.kind == TweenKind::Sequence ? _liveSequences : _liveTweens);
-  for (const SequenceChild& child : slot.children) {
+  for (const SequenceChild& child : slot.extras->children) {
     if (_slots[child.slot].generation == child.generation) MarkDead(child.slot);
   }
 }
@@ -264,7 +264,7 @@ int32_t TweenManager::Kill(TweenId id, bool complete) {
   size_t count = _live.size();
   for (size_t i = 0; i < count; ++i) {
     uint32_t index = _live[i];
-    if (!IsLive(index) || !(_slots[index].id == id)) continue;
+    if (!IsLive(index) || !(_slots[index].extras->id == id)) continue;
     KillSlot(index, complete);
     ++killed;
   }
@@ -301,7 +301,7 @@ std::vector<Tween> TweenManager::ActiveTweens(TweenId id) const {
   std::vector<Tween> found;
   for (uint32_t index : _live) {
     const TweenSlot& slot = _slots[index];
-    if (IsLive(index) && !id.IsNone() && slot.id == id)
+    if (IsLive(index) && !id.IsNone() && slot.extras->id == id)
       found.push_back(Tween(TweenHandle(_world, index, slot.generation)));
   }
   return found;

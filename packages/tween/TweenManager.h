@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "engine/core/FrameHooks.h"
@@ -9,6 +8,7 @@
 #include "packages/tween/Tween.h"
 #include "packages/tween/TweenId.h"
 #include "packages/tween/TweenSlot.h"
+#include "packages/tween/TweenSlotStore.h"
 
 namespace engine {
 class Object;
@@ -20,8 +20,8 @@ namespace tween {
 // The live runtime's tweens, stepped at the runtime's tween step. Made on first use as per-runtime
 // state, so a fresh runtime starts without tweens.
 //
-// Storage is flat: slots in a deque (stable while callbacks make new tweens), a free list, and the
-// live slots in creation order. A frame allocates nothing once the slots exist. A killed tween's
+// Storage is flat: slots in fixed blocks (stable while callbacks make new tweens), a free list, and
+// the live slots in creation order. A frame allocates nothing once the slots exist. A killed tween's
 // handle goes inactive at once; its slot is freed at the end of the next update, never while one of
 // its callbacks may still be running.
 //
@@ -93,7 +93,7 @@ class TweenManager {
   engine::Runtime& _runtime;
   uint32_t _world;
   engine::FrameHooks::Id _hook;
-  std::deque<detail::TweenSlot> _slots;
+  detail::TweenSlotStore _slots;
   std::vector<uint32_t> _free;
   std::vector<uint32_t> _live;  // creation order; dead entries are dropped at the end of an update
   int32_t _liveTweens = 0;

@@ -30,7 +30,7 @@ class TweenOptions : public TweenHandle {
     return Me();
   }
   Self& SetId(TweenId id) {
-    return Set([&](detail::TweenSlot& slot) { slot.id = id; });
+    return Set([&](detail::TweenSlot& slot) { slot.extras->id = id; });
   }
   // Runs on unscaled time: a time scale of 0 does not hold it.
   Self& SetUnscaled(bool unscaled = true) {
@@ -45,11 +45,14 @@ class TweenOptions : public TweenHandle {
     return Set([&](detail::TweenSlot& slot) { slot.autoKill = autoKill; });
   }
   Self& OnComplete(engine::Action<> callback) {
-    return Set([&](detail::TweenSlot& slot) { slot.onComplete = std::move(callback); });
+    return Set([&](detail::TweenSlot& slot) { slot.extras->onComplete = std::move(callback); });
   }
   // Runs after every step that writes the tween's value.
   Self& OnUpdate(engine::Action<> callback) {
-    return Set([&](detail::TweenSlot& slot) { slot.onUpdate = std::move(callback); });
+    return Set([&](detail::TweenSlot& slot) {
+      slot.hasOnUpdate = static_cast<bool>(callback);
+      slot.extras->onUpdate = std::move(callback);
+    });
   }
 
  protected:

@@ -72,22 +72,22 @@ void TweenSlot::ReadStart() {
       from.x = Component(transform->LocalPosition(), axis);
       break;
     case TweenKind::Rotate:
-      rotationFrom = transform->Rotation();
+      extras->rotationFrom = transform->Rotation();
       break;
     case TweenKind::LocalRotate:
-      rotationFrom = transform->LocalRotation();
+      extras->rotationFrom = transform->LocalRotation();
       break;
     case TweenKind::Scale:
       from = transform->LocalScale();
       break;
     case TweenKind::Float:
-      from.x = getFloat();
+      from.x = extras->getFloat();
       break;
     case TweenKind::Int:
-      intFrom = getInt();
+      extras->intFrom = extras->getInt();
       break;
     case TweenKind::Vector:
-      from = getVector();
+      from = extras->getVector();
       break;
     case TweenKind::LocalPath:
       MeasurePath();
@@ -128,26 +128,29 @@ void TweenSlot::Apply(float progress, float eased) {
       break;
     }
     case TweenKind::Rotate:
-      transform->SetRotation(eased == 1.0f ? rotationTo
-                                           : engine::Quaternion::Slerp(rotationFrom, rotationTo, eased));
+      transform->SetRotation(
+          eased == 1.0f ? extras->rotationTo
+                        : engine::Quaternion::Slerp(extras->rotationFrom, extras->rotationTo, eased));
       break;
     case TweenKind::LocalRotate:
-      transform->SetLocalRotation(eased == 1.0f ? rotationTo
-                                                : engine::Quaternion::Slerp(rotationFrom, rotationTo, eased));
+      transform->SetLocalRotation(
+          eased == 1.0f ? extras->rotationTo
+                        : engine::Quaternion::Slerp(extras->rotationFrom, extras->rotationTo, eased));
       break;
     case TweenKind::Scale:
       transform->SetLocalScale(Lerp(from, to, eased));
       break;
     case TweenKind::Float:
-      setFloat(Lerp(from.x, to.x, eased));
+      extras->setFloat(Lerp(from.x, to.x, eased));
       break;
     case TweenKind::Int: {
-      double span = static_cast<double>(intTo) - static_cast<double>(intFrom);
-      setInt(eased == 1.0f ? intTo : RoundAway(static_cast<double>(intFrom) + span * eased));
+      double span = static_cast<double>(extras->intTo) - static_cast<double>(extras->intFrom);
+      extras->setInt(eased == 1.0f ? extras->intTo
+                                   : RoundAway(static_cast<double>(extras->intFrom) + span * eased));
       break;
     }
     case TweenKind::Vector:
-      setVector(Lerp(from, to, eased));
+      extras->setVector(Lerp(from, to, eased));
       break;
     case TweenKind::LocalPath:
       transform->SetLocalPosition(PathPosition(eased));
@@ -159,46 +162,53 @@ void TweenSlot::Apply(float progress, float eased) {
 }
 
 void TweenSlot::MeasurePath() {
+  std::vector<Vector3>& path = extras->path;
+  std::vector<float>& lengths = extras->pathLengths;
+  int32_t resolution = extras->pathResolution;
   path.insert(path.begin(), transform->LocalPosition());
-  pathLengths.assign(1, 0.0f);
-  if (path.size() < 2) return;
-  int32_t samples = static_cast<int32_t>(path.size() - 1) * pathResolution;
+  lengths.assign(1, 0.0f);
+  int32_t samples = static_cast<int32_t>(path.size() - 1) * resolution;
   Vector3 previous = path.front();
   for (int32_t i = 1; i <= samples; ++i) {
-    Vector3 point = CurvePoint(path, static_cast<float>(i) / static_cast<float>(pathResolution));
-    pathLengths.push_back(pathLengths.back() + Vector3::Distance(previous, point));
+    Vector3 point = CurvePoint(path, static_cast<float>(i) / static_cast<float>(resolution));
+    lengths.push_back(lengths.back() + Vector3::Distance(previous, point));
     previous = point;
   }
 }
 
 Vector3 TweenSlot::PathPosition(float eased) const {
+  const std::vector<Vector3>& path = extras->path;
+  const std::vector<float>& lengths = extras->pathLengths;
   if (eased == 1.0f) return path.back();
-  if (path.size() < 2 || pathLengths.back() <= 0.0f) return path.front();
+  if (path.size() < 2 || lengths.back() <= 0.0f) return path.front();
   // Find the sample span that holds the eased share of the length, then the curve parameter in it.
-  float wanted = std::clamp(eased, 0.0f, 1.0f) * pathLengths.back();
-  auto above = std::upper_bound(pathLengths.begin(), pathLengths.end(), wanted);
-  size_t sample = std::min(static_cast<size_t>(above - pathLengths.begin()), pathLengths.size() - 1);
-  float low = pathLengths[sample - 1];
-  float high = pathLengths[sample];
+  float wanted = std::clamp(eased, 0.0f, 1.0f) * lengths.back();
+  auto above = std::upper_bound(lengths.begin(), lengths.end(), wanted);
+  size_t sample = std::min(static_cast<size_t>(above - lengths.begin()), lengths.size() - 1);
+  float low = lengths[sample - 1];
+  float high = lengths[sample];
   float within = high > low ? (wanted - low) / (high - low) : 0.0f;
-  float parameter = (static_cast<float>(sample - 1) + within) / static_cast<float>(pathResolution);
+  float parameter = (static_cast<float>(sample - 1) + within) / static_cast<float>(extras->pathResolution);
   return CurvePoint(path, parameter);
 }
 
 void TweenSlot::Reset() {
+  TweenSlotExtras& more = *extras;
   uint32_t kept = generation;
-  std::vector<Vector3> keptPath = std::move(path);
-  std::vector<float> keptLengths = std::move(pathLengths);
-  std::vector<SequenceChild> keptChildren = std::move(children);
   *this = TweenSlot{};
   generation = kept;
+  extras = &more;
   // The vectors keep their memory for the slot's next life.
-  keptPath.clear();
-  keptLengths.clear();
-  keptChildren.clear();
-  path = std::move(keptPath);
-  pathLengths = std::move(keptLengths);
-  children = std::move(keptChildren);
+  std::vector<Vector3> path = std::move(more.path);
+  std::vector<float> lengths = std::move(more.pathLengths);
+  std::vector<SequenceChild> children = std::move(more.children);
+  more = TweenSlotExtras{};
+  path.clear();
+  lengths.clear();
+  children.clear();
+  more.path = std::move(path);
+  more.pathLengths = std::move(lengths);
+  more.children = std::move(children);
 }
 
 }  // namespace tween::detail

@@ -53,7 +53,7 @@ Tween Jumping(TweenKind kind, engine::Transform& transform, Vector3 end, float p
 Tween Turning(TweenKind kind, engine::Transform& transform, Vector3 eulerDegrees, float duration) {
   return Make(kind, duration, &transform.GetGameObject(), [&](TweenSlot& slot) {
     slot.transform = &transform;
-    slot.rotationTo = engine::Quaternion::Euler(eulerDegrees);
+    slot.extras->rotationTo = engine::Quaternion::Euler(eulerDegrees);
   });
 }
 
@@ -110,16 +110,16 @@ Tween LocalPath(engine::Transform& transform, std::vector<Vector3> points, float
                 int32_t resolution) {
   return Make(TweenKind::LocalPath, duration, &transform.GetGameObject(), [&](TweenSlot& slot) {
     slot.transform = &transform;
-    slot.path.assign(points.begin(), points.end());
-    slot.pathResolution = std::max(resolution, 1);
+    slot.extras->path.assign(points.begin(), points.end());
+    slot.extras->pathResolution = std::max(resolution, 1);
   });
 }
 
 Tween To(engine::Func<float> getter, engine::Action<float> setter, float end, float duration,
          engine::Object* target) {
   return Make(TweenKind::Float, duration, target, [&](TweenSlot& slot) {
-    slot.getFloat = std::move(getter);
-    slot.setFloat = std::move(setter);
+    slot.extras->getFloat = std::move(getter);
+    slot.extras->setFloat = std::move(setter);
     slot.to.x = end;
   });
 }
@@ -127,8 +127,8 @@ Tween To(engine::Func<float> getter, engine::Action<float> setter, float end, fl
 Tween To(engine::Func<Vector3> getter, engine::Action<Vector3> setter, Vector3 end, float duration,
          engine::Object* target) {
   return Make(TweenKind::Vector, duration, target, [&](TweenSlot& slot) {
-    slot.getVector = std::move(getter);
-    slot.setVector = std::move(setter);
+    slot.extras->getVector = std::move(getter);
+    slot.extras->setVector = std::move(setter);
     slot.to = end;
   });
 }
@@ -136,15 +136,15 @@ Tween To(engine::Func<Vector3> getter, engine::Action<Vector3> setter, Vector3 e
 Tween ToInt(engine::Func<int32_t> getter, engine::Action<int32_t> step, int32_t end, float duration,
             engine::Object* target) {
   return Make(TweenKind::Int, duration, target, [&](TweenSlot& slot) {
-    slot.getInt = std::move(getter);
-    slot.setInt = std::move(step);
-    slot.intTo = end;
+    slot.extras->getInt = std::move(getter);
+    slot.extras->setInt = std::move(step);
+    slot.extras->intTo = end;
   });
 }
 
 Tween DelayedCall(float delay, engine::Action<> callback) {
   return Make(TweenKind::Call, delay, nullptr,
-              [&](TweenSlot& slot) { slot.onComplete = std::move(callback); });
+              [&](TweenSlot& slot) { slot.extras->onComplete = std::move(callback); });
 }
 
 int32_t Kill(TweenId id, bool complete) {
