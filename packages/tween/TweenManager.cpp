@@ -228,7 +228,12 @@ void TweenManager::KillSlot(uint32_t index, bool complete) {
     return;
   }
   slot.state = SlotState::Completing;
-  SeekEnd(index);
+  try {
+    SeekEnd(index);
+  } catch (...) {
+    MarkDead(index);  // a throwing step callback still ends the tween, never leaves it half killed
+    throw;
+  }
   MarkDead(index);
   if (slot.extras->onComplete) slot.extras->onComplete();
 }

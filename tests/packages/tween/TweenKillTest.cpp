@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,17 @@ TEST_F(TweenKillTest, ADelayedCallKilledWithCompletionRunsNow) {
   EXPECT_EQ(runs, 1);
   Step(10);
   EXPECT_EQ(runs, 1);
+}
+
+TEST_F(TweenKillTest, AStepCallbackThatThrowsOnCompletionStillEndsTheTween) {
+  Tween tween = ToInt([] { return 0; },
+                      [](int32_t v) {
+                        if (v == 3) throw std::runtime_error("step failed");
+                      },
+                      3, 1.0f);
+  EXPECT_THROW(tween.Kill(true), std::runtime_error);
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(Manager().ActiveTweenCount(), 0);
 }
 
 // Kill by id reaches every tween with that id, whoever made it.

@@ -50,7 +50,12 @@ TEST_F(TweenTimingTest, LoopsRestartOrYoyoAndEndWhereTheLastPlayEnds) {
   Transform& restart = NewTransform();
   Transform& yoyo = NewTransform();
   int32_t completed = 0;
-  MoveX(restart, 1.0f, 0.25f).SetEase(Ease::Linear).SetLoops(2).OnComplete([&] { ++completed; });
+  Tween restartTween;
+  bool activeInCompletion = true;
+  restartTween = MoveX(restart, 1.0f, 0.25f).SetEase(Ease::Linear).SetLoops(2).OnComplete([&] {
+    ++completed;
+    activeInCompletion = restartTween.IsActive();  // already killed by auto-kill
+  });
   MoveX(yoyo, 1.0f, 0.25f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++completed; });
   std::vector<float> restartSeen;
   std::vector<float> yoyoSeen;
@@ -62,6 +67,7 @@ TEST_F(TweenTimingTest, LoopsRestartOrYoyoAndEndWhereTheLastPlayEnds) {
   EXPECT_EQ(restartSeen, (std::vector<float>{0.5f, 0.0f, 0.5f, 1.0f}));
   EXPECT_EQ(yoyoSeen, (std::vector<float>{0.5f, 1.0f, 0.5f, 0.0f}));
   EXPECT_EQ(completed, 2);
+  EXPECT_FALSE(activeInCompletion);
 }
 
 // The tutorial arrow: from a height of 1 to 2 and back for ever, in-out sine; it never completes.
@@ -83,6 +89,11 @@ TEST_F(TweenTimingTest, AnEndlessYoyoSwingsForEverAndNeverCompletes) {
   EXPECT_EQ(high, 2.0f);
   EXPECT_TRUE(bob.IsActive());
   EXPECT_FALSE(completed);
+
+  // Completed by a kill, an endless tween ends where a forward play ends.
+  bob.Kill(true);
+  EXPECT_EQ(arrow.Position().y, 2.0f);
+  EXPECT_TRUE(completed);
 }
 
 // Zero duration: the end value is set inside the call; the completion runs at the next update.
