@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/FrameHooks.h"
-#include "packages/tween/Sequence.h"
 #include "packages/tween/Tween.h"
 #include "packages/tween/TweenId.h"
 #include "packages/tween/TweenSlot.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "packages/tween/Sequence.h"
 #include "packages/tween/TweenManager.h"
 #include "packages/tween/Tweens.h"
 
