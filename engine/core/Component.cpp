@@ -26,14 +26,21 @@ std::string TypeName(const Component& component) {
 
 void LogHookException(const Component& component, const char* hook, const std::exception* error) {
   std::string where = TypeName(component) + "." + hook + " on '" + component.Name() + "'";
-  Runtime::Current().GetLog().Exception(error != nullptr ? error->what() : "unknown exception", std::move(where));
+  Runtime::Current().GetLog().Exception(error != nullptr ? error->what() : "unknown exception",
+                                        std::move(where));
 }
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+  return _gameObject->GetTransform();
+}
 
-const std::string& Component::Name() const { return _gameObject->Name(); }
+const std::string& Component::Name() const {
+  return _gameObject->Name();
+}
 
-const std::string& Component::Tag() const { return _gameObject->Tag(); }
+const std::string& Component::Tag() const {
+  return _gameObject->Tag();
+}
 
 void Component::RunAwake() {
   if (_awoken) return;
@@ -60,14 +67,15 @@ void Component::Activate() {
   if (_enabled && _gameObject->ActiveInHierarchy() && !_destroying) RunEnable();
 }
 
-bool Component::CanTick() const {
-  return _enabled && _gameObject->ActiveInHierarchy() && !IsMarkedForDestroy() &&
-         !_gameObject->IsMarkedForDestroy();
+void Component::RefreshCanTick() {
+  _canTick = _enabled && _gameObject->ActiveInHierarchy() && !IsMarkedForDestroy() &&
+             !_gameObject->IsMarkedForDestroy();
 }
 
 void Component::ChangeEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
+  RefreshCanTick();
   if (!_awoken || !_gameObject->ActiveInHierarchy() || _destroying) return;
   if (enabled) {
     RunEnable();

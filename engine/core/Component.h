@@ -83,7 +83,11 @@ class Component : public Object {
   void RunDisable();
   // Awake, then OnEnable if enabled and the object is (still) active.
   void Activate();
-  bool CanTick() const;
+  // Whether per-frame, physics-step and start hooks reach the component: enabled, on an active
+  // object, neither marked for destruction. Kept in the component so the per-frame passes read
+  // nothing else; refreshed wherever one of those changes.
+  bool CanTick() const { return _canTick; }
+  void RefreshCanTick();
 
   GameObject* _gameObject = nullptr;
   int32_t _scriptOrder = 0;
@@ -91,6 +95,7 @@ class Component : public Object {
   size_t _tickIndex = 0;
   int32_t _routineCount = 0;
   bool _enabled = true;
+  bool _canTick = false;
   bool _awoken = false;
   bool _enableHookDone = false;
   bool _started = false;

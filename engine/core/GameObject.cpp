@@ -8,7 +8,9 @@
 
 namespace engine {
 
-GameObject& GameObject::Create(std::string name) { return Runtime::Current().CreateObject(std::move(name)); }
+GameObject& GameObject::Create(std::string name) {
+  return Runtime::Current().CreateObject(std::move(name));
+}
 
 GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*this) {}
 
@@ -46,6 +48,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, int32_t scriptOrde
   component->_gameObject = this;
   component->_scriptOrder = scriptOrder;
   component->_sequence = runtime.NextSequence();
+  component->RefreshCanTick();
   Component& added = *component;
   _components.push_back(std::move(component));
   if (runtime.IsBuildingScene()) {
@@ -59,6 +62,7 @@ void GameObject::CollectChanged(bool parentActive, std::vector<GameObject*>& cha
   const bool active = parentActive && _activeSelf;
   if (active == _activeInHierarchy) return;  // then nothing below changes either
   _activeInHierarchy = active;
+  for (const auto& component : _components) component->RefreshCanTick();
   changed.push_back(this);
   for (Transform* child : _transform._children) child->_gameObject->CollectChanged(active, changed);
 }
@@ -93,12 +97,24 @@ void GameObject::SendContact(ContactNotice notice, Collider& other) {
     Component& c = *_components[i];
     if (c.IsMarkedForDestroy()) continue;
     switch (notice) {
-      case ContactNotice::TriggerEnter: CallHook(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); }); break;
-      case ContactNotice::TriggerStay: CallHook(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); }); break;
-      case ContactNotice::TriggerExit: CallHook(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); }); break;
-      case ContactNotice::CollisionEnter: CallHook(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(other); }); break;
-      case ContactNotice::CollisionStay: CallHook(c, "OnCollisionStay", [&] { c.OnCollisionStay(other); }); break;
-      case ContactNotice::CollisionExit: CallHook(c, "OnCollisionExit", [&] { c.OnCollisionExit(other); }); break;
+      case ContactNotice::TriggerEnter:
+        CallHook(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
+        break;
+      case ContactNotice::TriggerStay:
+        CallHook(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); });
+        break;
+      case ContactNotice::TriggerExit:
+        CallHook(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); });
+        break;
+      case ContactNotice::CollisionEnter:
+        CallHook(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(other); });
+        break;
+      case ContactNotice::CollisionStay:
+        CallHook(c, "OnCollisionStay", [&] { c.OnCollisionStay(other); });
+        break;
+      case ContactNotice::CollisionExit:
+        CallHook(c, "OnCollisionExit", [&] { c.OnCollisionExit(other); });
+        break;
     }
   }
 }

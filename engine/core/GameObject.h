@@ -15,7 +15,14 @@ namespace engine {
 class Collider;
 class Scene;
 
-enum class ContactNotice { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+enum class ContactNotice {
+  TriggerEnter,
+  TriggerStay,
+  TriggerExit,
+  CollisionEnter,
+  CollisionStay,
+  CollisionExit
+};
 
 // An object of a scene: a name, a tag, a layer, an own active flag, a transform and an ordered list of
 // components. Made with Create() and owned by the runtime; reach it later through a Ref.

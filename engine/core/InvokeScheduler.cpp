@@ -11,8 +11,8 @@ namespace engine {
 
 void InvokeScheduler::Add(Component& host, std::string name, float delaySeconds, float rateSeconds,
                           bool repeating, std::function<void()> action) {
-  _entries.push_back({Ref<Component>(host), std::move(name), _time.ScaledTimeExact() + delaySeconds, rateSeconds,
-                      repeating, false,
+  _entries.push_back({Ref<Component>(host), std::move(name), _time.ScaledTimeExact() + delaySeconds,
+                      rateSeconds, repeating, false,
                       std::make_shared<const std::function<void()>>(std::move(action))});
 }
 

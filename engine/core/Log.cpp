@@ -10,11 +10,16 @@ namespace engine {
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "Info";
-    case LogLevel::Warning: return "Warning";
-    case LogLevel::Error: return "Error";
-    case LogLevel::Exception: return "Exception";
-    case LogLevel::Assertion: return "Assertion";
+    case LogLevel::Info:
+      return "Info";
+    case LogLevel::Warning:
+      return "Warning";
+    case LogLevel::Error:
+      return "Error";
+    case LogLevel::Exception:
+      return "Exception";
+    case LogLevel::Assertion:
+      return "Assertion";
   }
   return "Unknown";
 }
@@ -32,9 +37,13 @@ void Log::Write(LogLevel level, std::string message, std::string stack) {
   Deliver(level, message, stack);
 }
 
-void Log::AddSink(LogSink& sink) { _sinks.push_back(&sink); }
+void Log::AddSink(LogSink& sink) {
+  _sinks.push_back(&sink);
+}
 
-void Log::RemoveSink(LogSink& sink) { std::erase(_sinks, &sink); }
+void Log::RemoveSink(LogSink& sink) {
+  std::erase(_sinks, &sink);
+}
 
 void Log::Deliver(LogLevel level, const std::string& message, const std::string& stack) {
   for (LogSink* sink : _sinks) sink->Write(level, message, stack);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Object::Object() { Runtime::Current().Objects().Register(*this); }
+Object::Object() {
+  Runtime::Current().Objects().Register(*this);
+}
 
 Object::~Object() {
   if (Runtime* runtime = Runtime::TryCurrent()) runtime->Objects().Unregister(*this);

@@ -21,7 +21,6 @@ class RealtimeDelays {
   void Add(float seconds, CancellationToken token, std::function<void(bool cancelled)> continuation);
   // At a frame boundary.
   void RunDue();
-  size_t PendingCount() const { return _pending.size(); }
 
  private:
   struct Entry {

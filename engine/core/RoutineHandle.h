@@ -16,7 +16,6 @@ class RoutineHandle {
     auto state = _state.lock();
     return state && !state->finished;
   }
-  explicit operator bool() const { return !_state.expired(); }
 
   struct Awaiter {
     std::shared_ptr<RoutineState> target;

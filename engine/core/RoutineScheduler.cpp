@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 
-RoutineScheduler& CurrentScheduler() { return Runtime::Current().Routines(); }
+RoutineScheduler& CurrentScheduler() {
+  return Runtime::Current().Routines();
+}
 
 std::string Describe(const RoutineState& state) {
   std::string text = state.name.empty() ? "routine" : "routine '" + state.name + "'";
@@ -35,7 +37,9 @@ void RoutineHandle::Awaiter::await_suspend(Routine::Handle awaiting) {
   CurrentScheduler().AwaitRoutine(*awaiting.promise().state, target);
 }
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopEverything();
+}
 
 std::shared_ptr<RoutineState> RoutineScheduler::Create(Component& host, Routine routine, std::string name,
                                                        bool byName) {
@@ -50,10 +54,11 @@ std::shared_ptr<RoutineState> RoutineScheduler::Create(Component& host, Routine 
   return state;
 }
 
-RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, std::string name, bool startedByName) {
+RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, std::string name,
+                                      bool startedByName) {
   if (!host.GetGameObject().ActiveInHierarchy()) {
-    _log.Error("Cannot start " + std::string(name.empty() ? "a routine" : "routine '" + name + "'") + " on '" +
-               host.GetGameObject().Name() + "': the object is inactive");
+    _log.Error("Cannot start " + std::string(name.empty() ? "a routine" : "routine '" + name + "'") +
+               " on '" + host.GetGameObject().Name() + "': the object is inactive");
     return {};
   }
   auto state = Create(host, std::move(routine), std::move(name), startedByName);
@@ -83,10 +88,18 @@ void RoutineScheduler::Suspend(RoutineState& state, RoutineWaitKind kind, float 
   state.condition = condition;
   state.waitStamp = kind == RoutineWaitKind::PhysicsStep ? _physicsSteps : _time.FrameCount();
   switch (kind) {
-    case RoutineWaitKind::ScaledSeconds: state.until = _time.ScaledTimeExact() + seconds; break;
-    case RoutineWaitKind::UnscaledSeconds: state.until = _time.UnscaledTimeExact() + seconds; break;
-    case RoutineWaitKind::RealSeconds: state.until = _time.RealTimeExact() + seconds; break;
-    default: state.until = 0; break;
+    case RoutineWaitKind::ScaledSeconds:
+      state.until = _time.ScaledTimeExact() + seconds;
+      break;
+    case RoutineWaitKind::UnscaledSeconds:
+      state.until = _time.UnscaledTimeExact() + seconds;
+      break;
+    case RoutineWaitKind::RealSeconds:
+      state.until = _time.RealTimeExact() + seconds;
+      break;
+    default:
+      state.until = 0;
+      break;
   }
 }
 
@@ -180,12 +193,18 @@ void RoutineScheduler::StopEverything() {
 bool RoutineScheduler::IsDue(const RoutineState& state) const {
   const bool laterFrame = _time.FrameCount() > state.waitStamp;
   switch (state.wait) {
-    case RoutineWaitKind::NextFrame: return laterFrame;
-    case RoutineWaitKind::ScaledSeconds: return laterFrame && _time.ScaledTimeExact() >= state.until;
-    case RoutineWaitKind::UnscaledSeconds: return laterFrame && _time.UnscaledTimeExact() >= state.until;
-    case RoutineWaitKind::RealSeconds: return laterFrame && _time.RealTimeExact() >= state.until;
-    case RoutineWaitKind::Condition: return laterFrame && (*state.condition)();
-    default: return false;
+    case RoutineWaitKind::NextFrame:
+      return laterFrame;
+    case RoutineWaitKind::ScaledSeconds:
+      return laterFrame && _time.ScaledTimeExact() >= state.until;
+    case RoutineWaitKind::UnscaledSeconds:
+      return laterFrame && _time.UnscaledTimeExact() >= state.until;
+    case RoutineWaitKind::RealSeconds:
+      return laterFrame && _time.RealTimeExact() >= state.until;
+    case RoutineWaitKind::Condition:
+      return laterFrame && (*state.condition)();
+    default:
+      return false;
   }
 }
 

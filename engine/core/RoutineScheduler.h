@@ -43,7 +43,8 @@ class RoutineScheduler {
   void ResumePhysicsWaits();
 
   // For the waits.
-  void Suspend(RoutineState& state, RoutineWaitKind kind, float seconds, const std::function<bool()>* condition);
+  void Suspend(RoutineState& state, RoutineWaitKind kind, float seconds,
+               const std::function<bool()>* condition);
   // Starts `routine` nested under `parent`. False when it already ended, so the parent goes on.
   bool StartNested(RoutineState& parent, Routine routine);
   void AwaitRoutine(RoutineState& waiter, std::shared_ptr<RoutineState> target);

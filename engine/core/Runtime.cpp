@@ -20,7 +20,8 @@ uint32_t NextWorld() {
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& into) {
   into.push_back(&root);
   Transform& transform = root.GetTransform();
-  for (size_t i = 0; i < transform.ChildCount(); ++i) CollectSubtree(transform.GetChild(i).GetGameObject(), into);
+  for (size_t i = 0; i < transform.ChildCount(); ++i)
+    CollectSubtree(transform.GetChild(i).GetGameObject(), into);
 }
 
 }  // namespace
@@ -57,7 +58,9 @@ Runtime& Runtime::Current() {
   return *_current;
 }
 
-void Runtime::Step() { Step(_time.DefaultFrameTime()); }
+void Runtime::Step() {
+  Step(_time.DefaultFrameTime());
+}
 
 void Runtime::Step(float frameTime) {
   _mainThread.Drain();
@@ -93,9 +96,12 @@ void Runtime::ApplyPendingLoad() {
   std::optional<SceneInfo> request = _scenes.TakePendingLoad();
   if (!request) return;
 
-  std::vector<GameObject*> roots;
-  for (Transform* root : _scenes.ActiveScene()._roots) roots.push_back(&root->GetGameObject());
-  DestroyObjectsNow(roots);
+  // Objects made by the old scene's destroy hooks belong to it and go with it.
+  while (!_scenes.ActiveScene()._roots.empty()) {
+    std::vector<GameObject*> roots;
+    for (Transform* root : _scenes.ActiveScene()._roots) roots.push_back(&root->GetGameObject());
+    DestroyObjectsNow(roots);
+  }
 
   _scenes.ReplaceActive(*request);
   _buildingScene = true;
@@ -120,7 +126,9 @@ void Runtime::ApplyPendingLoad() {
   }
 }
 
-void Runtime::DeferActivation(Component& component) { _deferredActivation.emplace_back(component); }
+void Runtime::DeferActivation(Component& component) {
+  _deferredActivation.emplace_back(component);
+}
 
 void Runtime::QueueStart(Component& component) {
   if (component._startQueued) return;
@@ -131,12 +139,13 @@ void Runtime::QueueStart(Component& component) {
 void Runtime::RunStarts() {
   _startBatch.clear();
   std::swap(_startBatch, _startQueue);
-  std::stable_sort(_startBatch.begin(), _startBatch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-    const Component* x = a.Get();
-    const Component* y = b.Get();
-    if (x == nullptr || y == nullptr) return x == nullptr && y != nullptr;
-    return RunsBefore(x, y);
-  });
+  std::stable_sort(_startBatch.begin(), _startBatch.end(),
+                   [](const Ref<Component>& a, const Ref<Component>& b) {
+                     const Component* x = a.Get();
+                     const Component* y = b.Get();
+                     if (x == nullptr || y == nullptr) return x == nullptr && y != nullptr;
+                     return RunsBefore(x, y);
+                   });
   for (const Ref<Component>& ref : _startBatch) {
     Component* component = ref.Get();
     if (component == nullptr) continue;
@@ -193,6 +202,11 @@ GameObject& Runtime::CreateObject(std::string name) {
 
 void Runtime::MarkForDestroy(Object& object) {
   object._markedForDestroy = true;
+  if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
+    for (const auto& component : gameObject->_components) component->RefreshCanTick();
+  } else {
+    static_cast<Component&>(object).RefreshCanTick();
+  }
   _destroyQueue.emplace_back(object);
 }
 

@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ObjectStore.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RealtimeDelays.h"
+#include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/RuntimeStatics.h"
 #include "engine/core/SceneManager.h"
@@ -73,11 +73,12 @@ class Runtime {
   void KeepAcrossLoads(GameObject& object);
 
   // Waits `seconds` of real time (see RealtimeDelays).
-  void DelayRealtime(float seconds, CancellationToken token, std::function<void(bool cancelled)> continuation);
+  void DelayRealtime(float seconds, CancellationToken token,
+                     std::function<void(bool cancelled)> continuation);
 
   // Application notices, fired by the runner or a test. Components on active objects get them,
   // enabled or not.
-  void SendToBackground();    // focus(false), then pause(true)
+  void SendToBackground();      // focus(false), then pause(true)
   void ReturnFromBackground();  // pause(false), then focus(true)
   void SendFocus(bool focused);
   void SendPause(bool paused);

@@ -7,7 +7,8 @@
 namespace engine {
 
 SceneManager::SceneManager(Log& log)
-    : _log(log), _active(std::make_unique<Scene>(SceneInfo{-1, "Untitled", ""})),
+    : _log(log),
+      _active(std::make_unique<Scene>(SceneInfo{-1, "Untitled", ""})),
       _persistent(SceneInfo{-1, "KeepAcrossLoads", ""}) {}
 
 int32_t SceneManager::AddToBuildList(std::string name, std::string path) {

@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-float SafeDivide(float value, float by) { return by == 0.0f ? value : value / by; }
+float SafeDivide(float value, float by) {
+  return by == 0.0f ? value : value / by;
+}
 
 }  // namespace
 
