@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -116,6 +117,25 @@ TEST_F(TweenKindsTest, JumpArcsOverTheEasedLine) {
   EXPECT_NEAR(transform.Position().y, 0.0f, 1e-6f);
   Step();  // 5/8: the second hop's parabola at u = 1/4 is 4 * 1/4 * 3/4 = 3/4 of its height
   EXPECT_FLOAT_EQ(transform.Position().y, 1.5f);
+}
+
+// The path runs through its points at an even pace: on this symmetric path, halfway in time is the
+// middle point, and no frame's step is far from the average.
+TEST_F(TweenKindsTest, ALocalPathPassesThroughItsPointsAtAnEvenPace) {
+  Transform& item = NewTransform();
+  const Vector3 middle{1.0f, 3.0f, 0.0f};
+  LocalPath(item, {middle, {2.0f, 0.0f, 0.0f}}, 1.0f).SetEase(Ease::Linear);
+  Vector3 previous = item.LocalPosition();
+  float travelled = 0.0f;
+  float longestStep = 0.0f;
+  for (int32_t i = 0; i < 64; ++i) {
+    runtime.Step(1.0f / 128.0f);
+    travelled += Vector3::Distance(item.LocalPosition(), previous);
+    longestStep = std::max(longestStep, Vector3::Distance(item.LocalPosition(), previous));
+    previous = item.LocalPosition();
+  }
+  EXPECT_LT(Vector3::Distance(item.LocalPosition(), middle), 0.02f);
+  EXPECT_LT(longestStep, travelled / 64.0f * 1.25f);
 }
 
 TEST_F(TweenKindsTest, PlainValuesGoThroughTheirGetterAndSetter) {

@@ -29,21 +29,25 @@ TEST_F(TweenTimingTest, StartsAtTheFirstUpdateAndReadsItsStartThen) {
   EXPECT_FLOAT_EQ(other.Position().x, 1.0f);
 }
 
-// Tweens run at the runtime's tween step: after Update, before LateUpdate.
+// Tweens run at the runtime's tween step: after Update, before LateUpdate. A tween made in an
+// Update starts in that frame's tween step, where no time has passed since its creation.
 TEST_F(TweenTimingTest, RunsBetweenUpdateAndLateUpdate) {
   struct Probe : engine::Behaviour {
     std::vector<std::string>* seen = nullptr;
-    void Update() override { seen->push_back("update " + std::to_string(GetTransform().Position().x)); }
+    bool made = false;
+    void Update() override {
+      if (!made) MoveX(GetTransform(), 1.0f, 0.25f).SetEase(Ease::Linear);
+      made = true;
+      seen->push_back("update " + std::to_string(GetTransform().Position().x));
+    }
     void LateUpdate() override { seen->push_back("late " + std::to_string(GetTransform().Position().x)); }
   };
   std::vector<std::string> seen;
   Transform& transform = NewTransform();
   transform.GetGameObject().AddComponent<Probe>().seen = &seen;
-  Step();  // the probe starts
-  MoveX(transform, 1.0f, 0.125f);
-  Step();
+  Step(3);
   EXPECT_EQ(seen, (std::vector<std::string>{"update 0.000000", "late 0.000000", "update 0.000000",
-                                            "late 1.000000"}));
+                                            "late 0.500000", "update 0.500000", "late 1.000000"}));
 }
 
 TEST_F(TweenTimingTest, LoopsRestartOrYoyoAndEndWhereTheLastPlayEnds) {
