@@ -1,7 +1,7 @@
 #include "packages/tween/TweenManager.h"
 
 #include <algorithm>
-#include <cmath>
+#include <exception>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -103,19 +103,34 @@ void TweenManager::Update() {
   size_t count = _live.size();
   for (size_t i = 0; i < count; ++i) {
     uint32_t index = _live[i];
-    TweenSlot& slot = _slots[index];
-    if (slot.state != SlotState::Live || slot.parent != detail::kNoSlot) continue;
-    if (slot.hasTarget && !slot.target) {
+    // Like a component's hook, a tween whose callback throws is logged and the others go on; it is
+    // killed, so that it does not throw again every frame.
+    try {
+      Step(index, scaledNow, unscaledNow);
+    } catch (const std::exception& error) {
       MarkDead(index);
-      continue;
+      _runtime.GetLog().Exception(std::string("Tween: killed after its callback threw: ") + error.what());
+    } catch (...) {
+      MarkDead(index);
+      _runtime.GetLog().Exception("Tween: killed after its callback threw");
     }
-    double position = (slot.unscaled ? unscaledNow : scaledNow) - slot.createdAt - slot.delay;
-    if (position < 0.0) continue;
-    uint32_t generation = slot.generation;
-    bool finished = Seek(index, position);
-    if (finished && slot.generation == generation && slot.state == SlotState::Live) Finish(index);
   }
   FreeDeadSlots();
+}
+
+void TweenManager::Step(uint32_t index, double scaledNow, double unscaledNow) {
+  TweenSlot& slot = _slots[index];
+  if (slot.parent != detail::kNoSlot || !IsLive(index)) return;
+  if (slot.hasTarget && !slot.target) {
+    MarkDead(index);
+    return;
+  }
+  if (slot.state != SlotState::Live) return;
+  double position = (slot.unscaled ? unscaledNow : scaledNow) - slot.createdAt - slot.delay;
+  if (position < 0.0) return;
+  uint32_t generation = slot.generation;
+  bool finished = Seek(index, position);
+  if (finished && slot.generation == generation && slot.state == SlotState::Live) Finish(index);
 }
 
 void TweenManager::Start(TweenSlot& slot) {

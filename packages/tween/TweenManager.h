@@ -27,7 +27,7 @@ namespace tween {
 // Timing: a tween starts at the first update after its creation, once its delay (counted from
 // creation, on its own clock) has passed; its start values are read then. A zero-duration tween
 // takes its end value inside the call that makes it and completes at the next update. A tween whose
-// target is gone is killed silently at its next update.
+// target is gone is killed silently at its next update (also one kept at its end by auto-kill off).
 class TweenManager {
  public:
   static constexpr int32_t kDefaultTweenCapacity = 200;
@@ -76,6 +76,8 @@ class TweenManager {
   detail::TweenSlot* Resolve(const TweenHandle& handle);
   double Now(bool unscaled) const;
 
+  // One tween's part of an update: a tween gone with its target dies, a due one plays.
+  void Step(uint32_t index, double scaledNow, double unscaledNow);
   // Plays the tween at `position` seconds after its delay; true once every loop has played.
   bool Seek(uint32_t index, double position);
   void SeekChildren(detail::TweenSlot& sequence, int64_t cycle, double localTime);

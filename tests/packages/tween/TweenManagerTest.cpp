@@ -1,4 +1,5 @@
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/CaptureLogSink.h"
@@ -79,6 +80,34 @@ TEST_F(TweenManagerTest, CallbacksMayMakeAndKillTweensDuringAnUpdate) {
   EXPECT_EQ(Manager().ActiveTweenCount(), 0);
   Step();
   EXPECT_EQ(calls, 128);
+}
+
+// As with component hooks, one throwing callback is logged and does not hold the other tweens.
+TEST_F(TweenManagerTest, ATweenWhoseCallbackThrowsIsLoggedAndKilledAndTheOthersGoOn) {
+  engine::CaptureLogSink log;
+  runtime.GetLog().AddSink(log);
+  Transform& first = NewTransform();
+  Transform& second = NewTransform();
+  Tween thrower = MoveX(first, 1.0f, 1.0f).OnUpdate([] { throw std::runtime_error("broken"); });
+  Tween mover = MoveX(second, 1.0f, 0.25f);
+  Step(2);
+  EXPECT_EQ(log.Messages(engine::LogLevel::Exception).size(), 1u);
+  EXPECT_FALSE(thrower.IsActive());
+  EXPECT_FALSE(mover.IsActive());
+  EXPECT_EQ(second.Position().x, 1.0f);
+  runtime.GetLog().RemoveSink(log);
+}
+
+// A tween kept at its end (auto-kill off) still goes with its target.
+TEST_F(TweenManagerTest, ACompletedTweenKeptAtItsEndDiesWithItsTarget) {
+  Transform& transform = NewTransform();
+  Tween kept = Scale(transform, 2.0f, 0.125f).SetAutoKill(false);
+  Step(2);
+  EXPECT_TRUE(kept.IsActive());
+  engine::Object::Destroy(transform.GetGameObject());
+  Step(2);
+  EXPECT_FALSE(kept.IsActive());
+  EXPECT_EQ(Manager().ActiveTweenCount(), 0);
 }
 
 }  // namespace
