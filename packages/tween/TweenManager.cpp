@@ -83,7 +83,7 @@ void TweenManager::AddToSequence(const TweenHandle& sequence, float at, const Tw
   TweenSlot* owner = Resolve(sequence);
   TweenSlot* added = Resolve(child);
   if (owner == nullptr || added == nullptr || owner->state != SlotState::Live) return;
-  if (added->parent != detail::kNoSlot || child._slot == sequence._slot || added->state != SlotState::Live) {
+  if (added->parent != detail::kNoSlot || added->state != SlotState::Live) {
     _runtime.GetLog().Error("Tween: a tween can join one sequence only, and only while it has not ended");
     return;
   }
