@@ -5,10 +5,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/support/RatioReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "packages/tween/TweenManager.h"
@@ -83,30 +83,12 @@ void BM_PlainLoop(benchmark::State& state) {
 BENCHMARK(BM_TweenManager)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per frame for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto managed = reporter.times.find("BM_TweenManager");
-  auto plain = reporter.times.find("BM_PlainLoop");
-  if (managed != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {
-    std::printf("tween manager / plain loop, %d position tweens per frame: %.2f\n", kTweens,
-                managed->second / plain->second);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+    reporter.PrintRatio(
+        "tween manager / plain loop, " + std::to_string(kTweens) + " position tweens per frame",
+        "BM_TweenManager", "BM_PlainLoop");
+  });
 }
