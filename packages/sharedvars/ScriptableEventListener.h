@@ -25,7 +25,7 @@ class ScriptableEventListener : public engine::Behaviour {
     for (size_t i = 0; i < _eventResponses.size(); ++i) {
       ScriptableEvent<Arg>* channel = _eventResponses[i].scriptableEvent;
       if (channel == nullptr) continue;
-      engine::Action<Arg> handler([this, i](Arg arg) { _eventResponses[i].response.Raise(arg); });
+      engine::Action<Arg> handler([this, i](Arg arg) { _eventResponses.at(i).response.Raise(arg); });
       channel->Raised += handler;
       _subscriptions.push_back({channel, std::move(handler)});
     }

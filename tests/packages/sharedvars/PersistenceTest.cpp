@@ -6,10 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/CaptureLogSink.h"
 #include "engine/core/Runtime.h"
+#include "packages/sharedvars/ScriptableBool.h"
 #include "packages/sharedvars/ScriptableInt.h"
 #include "packages/sharedvars/ScriptableListInt.h"
+#include "packages/sharedvars/ScriptableVector2.h"
 #include "packages/sharedvars/SharedAssets.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -64,6 +65,30 @@ TEST_F(PersistenceTest, LoadKeepsTheValueWhenNothingOrNothingValidIsSaved) {
   EXPECT_EQ(gems.Value(), 9);
   EXPECT_EQ(raised, 0) << "loading is silent";
   EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 2u);
+}
+
+TEST_F(PersistenceTest, EachKindReadsBackTheTextItSaves) {
+  auto& gems = assets.Create<ScriptableInt>("gems", "id-gems", -42);
+  auto& sprint = assets.Create<ScriptableBool>("input_sprint", "id-sprint", true);
+  auto& look = assets.Create<ScriptableVector2>("look", "id-look", engine::Vector2{0.1f, -2.5f});
+  gems.Save();
+  sprint.Save();
+  look.Save();
+  EXPECT_EQ(store.GetString("id-gems"), "-42");
+  EXPECT_EQ(store.GetString("id-sprint"), "true");
+  EXPECT_EQ(store.GetString("id-look"), "0.1,-2.5");
+
+  gems.SetValue(0);
+  sprint.SetValue(false);
+  look.SetValue({});
+  gems.Load();
+  sprint.Load();
+  look.Load();
+
+  EXPECT_EQ(gems.Value(), -42);
+  EXPECT_TRUE(sprint.Value());
+  EXPECT_EQ(look.Value().x, 0.1f);
+  EXPECT_EQ(look.Value().y, -2.5f);
 }
 
 TEST_F(PersistenceTest, ANumberListParsesTheWholeNumbersOfACommaText) {
