@@ -1,23 +1,30 @@
 #include "framework/Statics/Helper.h"
 
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Wait.h"
 #include "engine/services/json/JsonText.h"
 #include "framework/Core/BuildSetting.h"
 #include "framework/Util/JsonCell.h"
+#include "sdk/http/IHttpClient.h"
 
 namespace Velmorant::Statics {
 
 namespace {
 
 constexpr std::string_view kVersionsPath = "text/statics/versions";
+constexpr float kRequestBudgetSeconds = 15.0f;
+constexpr sdk::IHttpClient::Timeout kRequestTimeout{15'000};
 
 struct HelperState {
-  std::unique_ptr<Helper> singleton;
+  std::shared_ptr<Helper> singleton;
   std::optional<nlohmann::ordered_json> staticVersionSet;
   Helper::TextResources resources;
   engine::TypeRegistry<IParser> parsers;
@@ -32,6 +39,31 @@ std::optional<std::string> LoadText(std::string_view path) {
   return resources ? resources(path) : std::nullopt;
 }
 
+// Table names become request paths: only letters, digits and "_" may pass.
+bool IsSafeTableName(std::string_view name) {
+  if (name.empty()) return false;
+  for (const char c : name)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+      return false;
+  return true;
+}
+
+// Waits frame by frame until the request is done or the budget of game time has run out.
+engine::Routine WaitForAnswer(std::shared_ptr<const sdk::HttpRequest> request) {
+  float remaining = kRequestBudgetSeconds;
+  while (!request->IsDone() && remaining > 0) {
+    remaining -= engine::Runtime::Current().GetTime().DeltaTime();
+    co_await engine::WaitForNextFrame();
+  }
+}
+
+std::vector<std::pair<std::string, int32_t>> TablesOf(const nlohmann::ordered_json& versionSet) {
+  std::vector<std::pair<std::string, int32_t>> tables;
+  for (auto member = versionSet.begin(); member != versionSet.end(); ++member)
+    tables.emplace_back(member.key(), Util::JsonCell::Int(&member.value()));
+  return tables;
+}
+
 }  // namespace
 
 Helper* Helper::singleton() {
@@ -40,7 +72,7 @@ Helper* Helper::singleton() {
 
 void Helper::Init(std::unique_ptr<IParser> parser) {
   if (!parser) throw std::invalid_argument("Helper::Init: a parser is required");
-  State().singleton = std::make_unique<Helper>(std::move(parser));
+  State().singleton = std::make_shared<Helper>(std::move(parser));
 }
 
 void Helper::Load(const LoadingListener& callback) {
@@ -61,10 +93,7 @@ bool Helper::LoadFromResources() {
   const nlohmann::ordered_json& versionSet = State().staticVersionSet.emplace(std::move(*versions));
 
   // A parser that loads again replaces the versions set: walk a copy of the names and versions.
-  std::vector<std::pair<std::string, int32_t>> tables;
-  for (auto member = versionSet.begin(); member != versionSet.end(); ++member)
-    tables.emplace_back(member.key(), Util::JsonCell::Int(&member.value()));
-  for (const auto& [name, version] : tables)
+  for (const auto& [name, version] : TablesOf(versionSet))
     if (const std::optional<std::string> table = LoadData(name, version)) _parser->ParseStatic(name, *table);
   return true;
 }
@@ -80,6 +109,62 @@ std::string Helper::staticVersions() {
 
 std::string Helper::URL() {
   return BuildTools::BuildSetting::STATIC_DATA_URL() + "/" + BuildTools::BuildSetting::CODE();
+}
+
+engine::Routine Helper::Co_LoadFromServer(LoadingListener callback, sdk::IHttpClient& http) {
+  return LoadFromServer(shared_from_this(), std::move(callback), http);
+}
+
+engine::Routine Helper::LoadFromServer(std::shared_ptr<Helper> self, LoadingListener callback,
+                                       sdk::IHttpClient& http) {
+  engine::Runtime& runtime = engine::Runtime::Current();
+  engine::Log& log = runtime.GetLog();
+  const auto fallBack = [&] {
+    const bool isSuccess = self->LoadFromResources();
+    if (callback) callback(isSuccess);
+  };
+
+  const std::string url = URL();
+  if (!url.starts_with("https://")) {
+    log.Error("[Velmorant.Statics.Helper] the static-data address is not https: \"" + url +
+              "\"; loading the packaged tables");
+    fallBack();
+    co_return;
+  }
+
+  const std::shared_ptr<const sdk::HttpRequest> versionsRequest =
+      http.Get(url + "/versions.json", kRequestTimeout);
+  co_await WaitForAnswer(versionsRequest);
+  std::optional<nlohmann::ordered_json> versions;
+  if (versionsRequest->IsDone() && !versionsRequest->HasError())
+    versions = engine::ParseJson(versionsRequest->Body(), "remote static-data versions",
+                                 [&log](std::string_view message) { log.Warning(std::string(message)); });
+  if (!versions || !versions->is_object()) {
+    fallBack();
+    co_return;
+  }
+  const std::vector<std::pair<std::string, int32_t>> tables = TablesOf(*versions);
+  State().staticVersionSet = std::move(*versions);
+  const std::filesystem::path versionsFile = runtime.GetFiles().PersistentDataPath() / "versions.txt";
+  log.Info("path " + versionsFile.string());
+  runtime.GetFiles().WriteText(versionsFile, versionsRequest->Body());
+
+  for (const auto& [name, version] : tables) {
+    if (!IsSafeTableName(name)) {
+      log.Warning("[Velmorant.Statics.Helper] skipped the remote table name \"" + name + "\"");
+      continue;
+    }
+    if (const std::optional<std::string> packaged = self->LoadData(name, version)) {
+      self->_parser->ParseStatic(name, *packaged);
+      continue;
+    }
+    const std::shared_ptr<const sdk::HttpRequest> table =
+        http.Get(url + "/" + name + "/data.json", kRequestTimeout);
+    co_await WaitForAnswer(table);
+    // A failed request hands over what it holds; one that never finished holds nothing.
+    if (table->IsDone()) self->_parser->ParseStatic(name, table->Body());
+  }
+  if (callback) callback(true);
 }
 
 void Helper::SetTextResources(TextResources resources) {

@@ -8,8 +8,13 @@
 #include <string_view>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Routine.h"
 #include "engine/services/encoding/TypeRegistry.h"
 #include "framework/Statics/IParser.h"
+
+namespace sdk {
+class IHttpClient;
+}
 
 namespace Velmorant::Statics {
 
@@ -17,7 +22,7 @@ namespace Velmorant::Statics {
 // JSON object that maps each table name to its version; table N at version V is the text resource
 // "text/statics/N_V", handed to the parser under the name N. Tables load in the versions' order;
 // a listed table without a resource of that version is skipped silently.
-class Helper {
+class Helper : public std::enable_shared_from_this<Helper> {
  public:
   using LoadingListener = engine::Action<bool>;
   // A text resource by its path, nullopt when there is none.
@@ -43,12 +48,25 @@ class Helper {
   // The remote static-data address: the build settings' endpoint, "/", the project code.
   static std::string URL();
 
+  // The remote load, a routine to start on a host; `http` must outlive it. It asks URL() +
+  // "/versions.json" for the versions (15 s of game time at most), keeps them in versions.txt of
+  // the persistent data folder, then takes each table from its packaged resource or else from
+  // URL() + "/<name>/data.json" (15 s each), one at a time, and reports true. An address that is
+  // not https, or versions that fail, time out or are not a JSON object, fall back to
+  // LoadFromResources() and report its result. Table names other than letters, digits and "_"
+  // are skipped with a warning.
+  engine::Routine Co_LoadFromServer(LoadingListener callback, sdk::IHttpClient& http);
+
   // Where text resources come from; until set there are none.
   static void SetTextResources(TextResources resources);
   // The parsers the app can create by full type name ("Velmorant.Statics.Parser").
   static engine::TypeRegistry<IParser>& Parsers();
 
  private:
+  // Holds its loader, so a later Init cannot pull it away while the routine waits.
+  static engine::Routine LoadFromServer(std::shared_ptr<Helper> self, LoadingListener callback,
+                                        sdk::IHttpClient& http);
+
   std::unique_ptr<IParser> _parser;
 };
 
