@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/encoding/Base64.h"
 #include "engine/services/encoding/Digest.h"
+#include "engine/services/encoding/TextEncoding.h"
 
 namespace Velmorant::Util {
 
@@ -66,6 +67,25 @@ std::string StringExtensions::ConvertClassString(std::string_view inValue) {
 std::string StringExtensions::Short(std::string_view o, int32_t length) {
   const size_t keep = length < 0 ? 0 : static_cast<size_t>(length);
   return o.size() > keep ? std::string(o.substr(0, keep)) + "..." : std::string(o);
+}
+
+std::optional<std::string> StringExtensions::UTF8(std::string_view str) {
+  const std::optional<std::string> utf16 = engine::Utf8ToUtf16Le(str);
+  if (!utf16) return std::nullopt;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string escaped;
+  escaped.reserve(str.size());
+  for (size_t i = 0; i + 1 < utf16->size(); i += 2) {
+    const unsigned unit =
+        static_cast<unsigned char>((*utf16)[i]) | static_cast<unsigned char>((*utf16)[i + 1]) << 8;
+    if (unit >= 32 && unit <= 126) {
+      escaped.push_back(static_cast<char>(unit));
+      continue;
+    }
+    escaped.append("\\u");
+    for (int shift = 12; shift >= 0; shift -= 4) escaped.push_back(kHex[(unit >> shift) & 0xf]);
+  }
+  return escaped;
 }
 
 std::string StringExtensions::Join(std::span<const std::string> texts, std::string_view delemiter) {

@@ -10,15 +10,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/json/JsonText.h"
 #include "engine/services/json/PlainRecord.h"
 #include "engine/services/time/DateTime.h"
+#include "framework/Util/CollectionExtensions.h"
 #include "framework/Util/EnumNames.h"
 #include "framework/Util/JsonCell.h"
 
 namespace Velmorant::Util {
 
-// Text helpers of the framework: digests, Base64 of UTF-16 text, snake to Pascal case, shortening,
-// joining, sortable date-time texts, and DecodeTo, which fills a record from one static-data row.
+// Text helpers of the framework: digests, Base64 of UTF-16 text, a JSON object of a record's fields,
+// snake to Pascal case, shortening, escaping, joining, sortable date-time texts, and DecodeTo,
+// which fills a record from one static-data row.
 class StringExtensions {
  public:
   StringExtensions() = delete;
@@ -32,12 +35,27 @@ class StringExtensions {
   static std::optional<std::string> EncodeToBase64(std::string_view txt);
   static std::optional<std::string> DecodeFromBase64(std::string_view base64);
 
+  // A JSON object of the visited fields of `o` (see PlainRecord.h), in visiting order: bools as
+  // booleans, int32_t and enumerations over it, float and double as numbers, texts for which
+  // IsNullOrEmpty does not hold as strings; every other field is left out.
+  template <engine::PlainRecord T>
+  static nlohmann::ordered_json EncodeToJsonClass(const T& o) {
+    JsonClassWriter writer;
+    // The writer only reads the fields; VisitFields is non-const so one declaration serves readers.
+    const_cast<T&>(o).VisitFields(writer);
+    return std::move(writer.object);
+  }
+
   // Snake case to Pascal case: the first character upper-cased and kept (even "_"), then every
   // "_" dropped and the character after it upper-cased: "max_speed" gives "MaxSpeed", "a__b" "AB".
   // ASCII letters only change case.
   static std::string ConvertClassString(std::string_view inValue);
   // The first `length` bytes and "..." when longer; else the text. A negative length counts as 0.
   static std::string Short(std::string_view o, int32_t length = 7);
+  // Every character outside codes 32 to 126 written as a backslash, "u" and its UTF-16 code unit in
+  // 4 lower-case hex digits ("é" gives six characters ending in "00e9"). Text that is not valid
+  // UTF-8 gives nullopt.
+  static std::optional<std::string> UTF8(std::string_view str);
   static std::string Join(std::span<const std::string> texts, std::string_view delemiter = ",");
 
   // The date and time "yyyy/MM/dd HH:mm:ss" holds, or year 1, January 1, 00:00:00 when it does not
@@ -68,6 +86,25 @@ class StringExtensions {
   // The member names joined by ",", each trimmed; nullopt when any part names no member.
   static std::optional<int32_t> EnumValue(std::string_view text,
                                           std::span<const std::pair<std::string_view, int32_t>> names);
+
+  struct JsonClassWriter {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+
+    template <class Field>
+    void operator()(std::string_view name, const Field& field) {
+      if constexpr (std::is_same_v<Field, bool> || std::is_same_v<Field, int32_t> ||
+                    std::is_same_v<Field, double>) {
+        object[std::string(name)] = field;
+      } else if constexpr (std::is_same_v<Field, float>) {
+        object[std::string(name)] = engine::SinglePrecisionNumber(field);
+      } else if constexpr (std::is_same_v<Field, std::string>) {
+        if (!CollectionExtensions::IsNullOrEmpty(field)) object[std::string(name)] = field;
+      } else if constexpr (std::is_enum_v<Field>) {
+        if constexpr (std::is_same_v<std::underlying_type_t<Field>, int32_t>)
+          object[std::string(name)] = static_cast<int32_t>(field);
+      }
+    }
+  };
 
   struct RowDecoder {
     const nlohmann::ordered_json& row;

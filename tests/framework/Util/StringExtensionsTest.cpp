@@ -35,6 +35,8 @@ TEST(StringExtensionsTest, TextShapes) {
   EXPECT_EQ(StringExtensions::Join(parts), "a,,c");
   EXPECT_EQ(StringExtensions::Join(parts, " | "), "a |  | c");
   EXPECT_EQ(StringExtensions::Join({}), "");
+  EXPECT_EQ(StringExtensions::UTF8("aé\t😀~"), R"(a\u00e9\u0009\ud83d\ude00~)");
+  EXPECT_EQ(StringExtensions::UTF8("\xff"), std::nullopt);
 }
 
 TEST(StringExtensionsTest, SortableDateTimes) {
@@ -74,6 +76,18 @@ struct Velmorant::Util::EnumNames<Grade> {
 };
 
 namespace {
+
+TEST(EncodeToJsonClassTest, WritesCellTypesAndSkipsEmptyTexts) {
+  Row row;
+  row.name = "null";
+  row.big = 7;  // 64-bit fields are left out
+  EXPECT_EQ(engine::DumpCompactJson(StringExtensions::EncodeToJsonClass(row)),
+            R"({"flag":true,"count":5,"ratio":5,"grade":4,"kept":1.5})");
+  row.name = "n";
+  row.ratio = 0.1f;
+  EXPECT_EQ(engine::DumpCompactJson(StringExtensions::EncodeToJsonClass(row)),
+            R"({"flag":true,"count":5,"ratio":0.1,"name":"n","grade":4,"kept":1.5})");
+}
 
 class DecodeToTest : public engine::testing::RuntimeTest {
  protected:
