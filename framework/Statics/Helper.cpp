@@ -20,6 +20,8 @@ namespace Velmorant::Statics {
 namespace {
 
 constexpr std::string_view kVersionsPath = "text/statics/versions";
+// The wait is counted in game time; the transfer's own limit bounds it in real time too, so a
+// paused game cannot wait forever.
 constexpr float kRequestBudgetSeconds = 15.0f;
 constexpr sdk::IHttpClient::Timeout kRequestTimeout{15'000};
 

@@ -13,6 +13,10 @@
 
 namespace Velmorant::Util {
 
+// A sized collection other than a text.
+template <class C>
+concept SizedCollection = std::ranges::sized_range<C> && !std::convertible_to<const C&, std::string_view>;
+
 // Null-safe emptiness and range checks, number parsing with a fallback, typed lists from a
 // separated text, dictionary get-or-create and two in-place shuffles on the engine's random
 // stream. A missing collection is a null pointer.
@@ -30,8 +34,8 @@ class CollectionExtensions {
   static bool IsNullOrEmpty(const C* collection) {
     return collection == nullptr || std::ranges::size(*collection) < 1;
   }
-  template <std::ranges::sized_range C>
-  requires(!std::convertible_to<const C&, std::string_view>) static bool IsNullOrEmpty(const C& collection) {
+  template <SizedCollection C>
+  static bool IsNullOrEmpty(const C& collection) {
     return std::ranges::size(collection) < 1;
   }
 
