@@ -7,7 +7,7 @@
 namespace Velmorant::Util {
 
 // The member names of an enumeration, for reading a static-data cell that names a member. An
-// enumeration without a specialisation has no names, so its cells read as numbers only:
+// enumeration that does not declare its names here reads its cells as numbers only:
 //
 //   template <> struct EnumNames<Grade> {
 //     static constexpr std::pair<std::string_view, Grade> kMembers[] = {{"Low", Grade::Low}, ...};
