@@ -11,7 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Wait.h"
 #include "engine/services/json/JsonText.h"
-#include "framework/Core/BuildSetting.h"
+#include "framework/BuildTools/BuildSetting.h"
 #include "framework/Util/JsonCell.h"
 #include "sdk/http/IHttpClient.h"
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/Core/BuildSetting.h"
+#include "framework/BuildTools/BuildSetting.h"
 #include "framework/Statics/DataBase.h"
 #include "framework/tallowpine/Statics/Parser.h"
 #include "framework/tallowpine/Statics/RemoteConfig.h"

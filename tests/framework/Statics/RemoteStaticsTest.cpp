@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "framework/Core/BuildSetting.h"
+#include "framework/BuildTools/BuildSetting.h"
 #include "framework/Statics/DataBase.h"
 #include "framework/Statics/Helper.h"
 #include "framework/tallowpine/Statics/Parser.h"

@@ -1,4 +1,4 @@
-#include "framework/Core/BuildSetting.h"
+#include "framework/BuildTools/BuildSetting.h"
 
 #include <utility>
 
