@@ -32,7 +32,9 @@ class Animator : public Behaviour {
   bool GetBool(int32_t hash) const { return Value(hash, Type::Bool, {}).flag; }
   void SetBool(std::string_view name, bool value) { SetFlag(StringToHash(name), Type::Bool, name, value); }
   void SetBool(int32_t hash, bool value) { SetFlag(hash, Type::Bool, {}, value); }
-  int32_t GetInteger(std::string_view name) const { return Value(StringToHash(name), Type::Int, name).integer; }
+  int32_t GetInteger(std::string_view name) const {
+    return Value(StringToHash(name), Type::Int, name).integer;
+  }
   int32_t GetInteger(int32_t hash) const { return Value(hash, Type::Int, {}).integer; }
   void SetInteger(std::string_view name, int32_t value);
   void SetInteger(int32_t hash, int32_t value);
@@ -57,7 +59,9 @@ class Animator : public Behaviour {
   void Play(std::string_view state) { Play(StringToHash(state), std::nullopt, state); }
   void Play(int32_t stateHash) { Play(stateHash, std::nullopt, {}); }
   // Enters the state at the normalized time, even when it is the current one.
-  void Play(std::string_view state, float normalizedTime) { Play(StringToHash(state), normalizedTime, state); }
+  void Play(std::string_view state, float normalizedTime) {
+    Play(StringToHash(state), normalizedTime, state);
+  }
   void Play(int32_t stateHash, float normalizedTime) { Play(stateHash, normalizedTime, {}); }
 
   AnimatorStateInfo GetCurrentAnimatorStateInfo() const;

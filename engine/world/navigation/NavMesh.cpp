@@ -12,7 +12,8 @@ NavMesh& NavMesh::Current() {
   return Runtime::Current().Statics<NavMesh>();
 }
 
-bool NavMesh::SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxDistance, int32_t /*areaMask*/) {
+bool NavMesh::SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxDistance,
+                             int32_t /*areaMask*/) {
   const std::optional<Vector3> found = Current().Surface().SamplePosition(sourcePosition, maxDistance);
   hit = found ? NavMeshHit{*found, Vector3::Distance(sourcePosition, *found), true} : NavMeshHit{};
   return hit.hit;

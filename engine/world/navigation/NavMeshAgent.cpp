@@ -67,7 +67,8 @@ void NavMeshAgent::OnDisable() {
 }
 
 bool NavMeshAgent::Place(Vector3 position) {
-  const std::optional<Vector3> walkable = NavMesh::Current().Surface().SamplePosition(position, kPlacementDistance);
+  const std::optional<Vector3> walkable =
+      NavMesh::Current().Surface().SamplePosition(position, kPlacementDistance);
   if (!walkable) return false;
   GetTransform().SetPosition(*walkable);
   _onNavMesh = true;
@@ -90,8 +91,10 @@ void NavMeshAgent::Move(float deltaTime) {
     }
     position = corner;
     budget -= toCorner;
-    if (_nextCorner + 1 < _corners.size()) ++_nextCorner;
-    else break;
+    if (_nextCorner + 1 < _corners.size())
+      ++_nextCorner;
+    else
+      break;
   }
   GetTransform().SetPosition(position);
 }

@@ -39,8 +39,8 @@ PhysicsWorld::~PhysicsWorld() {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance) const {
   std::optional<RaycastHit> nearest;
-  for (const uint32_t slot : _order) {
-    Collider& collider = *_proxies[slot].collider;
+  for (const SweepEntry& entry : _sweep) {
+    Collider& collider = *_proxies[entry.slot].collider;
     const std::optional<float> distance = collider.Raycast(ray, maxDistance);
     if (distance && (!nearest || *distance < nearest->distance)) {
       nearest = RaycastHit{&collider, ray.GetPoint(*distance), *distance};
@@ -63,7 +63,8 @@ bool PhysicsWorld::Tap(Vector2 screenPoint) {
   for (const Ref<Component>& receiver : receivers) {
     Component* component = receiver.Get();
     if (component == nullptr || component->IsMarkedForDestroy() || !object.ActiveInHierarchy()) continue;
-    CallHook(*component, "OnColliderTap", [&] { dynamic_cast<ColliderTapHandler&>(*component).OnColliderTap(); });
+    CallHook(*component, "OnColliderTap",
+             [&] { dynamic_cast<ColliderTapHandler&>(*component).OnColliderTap(); });
   }
   return true;
 }
@@ -91,7 +92,7 @@ void PhysicsWorld::Add(Collider& collider) {
   proxy.object = &collider.GetGameObject();
   proxy.serial = ++_lastSerial;
   collider._slot = slot;
-  _order.push_back(slot);
+  _sweep.push_back({{}, {}, proxy.object, slot, false});
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -99,7 +100,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   if (slot == Collider::kNoSlot) return;
   // Its pairs end silently: no exit on either side.
   std::erase_if(_pairs, [slot](PairKey pair) { return LowSlot(pair) == slot || HighSlot(pair) == slot; });
-  _order.erase(std::find(_order.begin(), _order.end(), slot));
+  std::erase_if(_sweep, [slot](const SweepEntry& entry) { return entry.slot == slot; });
   _proxies[slot].collider = nullptr;
   _proxies[slot].object = nullptr;
   _freeSlots.push_back(slot);
@@ -119,34 +120,33 @@ void PhysicsWorld::MoveBodies(float deltaTime) {
 }
 
 void PhysicsWorld::RefreshProxies() {
-  for (const uint32_t slot : _order) {
-    Proxy& proxy = _proxies[slot];
+  for (SweepEntry& entry : _sweep) {
+    Proxy& proxy = _proxies[entry.slot];
     proxy.shape = proxy.collider->WorldShape();
-    proxy.bounds = proxy.shape.GetBounds();
-    proxy.trigger = proxy.collider->IsTrigger();
+    const Bounds bounds = proxy.shape.GetBounds();
+    entry.min = bounds.Min();
+    entry.max = bounds.Max();
+    entry.trigger = proxy.collider->IsTrigger();
   }
   // Colliders move little between steps, so the order is almost sorted already.
-  auto lowX = [this](uint32_t slot) { return _proxies[slot].bounds.Min().x; };
-  for (size_t i = 1; i < _order.size(); ++i) {
-    const uint32_t slot = _order[i];
-    const float key = lowX(slot);
+  for (size_t i = 1; i < _sweep.size(); ++i) {
+    const SweepEntry entry = _sweep[i];
     size_t j = i;
-    for (; j > 0 && lowX(_order[j - 1]) > key; --j) _order[j] = _order[j - 1];
-    _order[j] = slot;
+    for (; j > 0 && _sweep[j - 1].min.x > entry.min.x; --j) _sweep[j] = _sweep[j - 1];
+    _sweep[j] = entry;
   }
 }
 
 void PhysicsWorld::FindPairs() {
   _found.clear();
-  for (size_t i = 0; i < _order.size(); ++i) {
-    const Proxy& a = _proxies[_order[i]];
-    const float highX = a.bounds.Max().x;
-    for (size_t j = i + 1; j < _order.size(); ++j) {
-      const Proxy& b = _proxies[_order[j]];
-      if (b.bounds.Min().x > highX) break;
+  for (size_t i = 0; i < _sweep.size(); ++i) {
+    const SweepEntry& a = _sweep[i];
+    for (size_t j = i + 1; j < _sweep.size() && _sweep[j].min.x <= a.max.x; ++j) {
+      const SweepEntry& b = _sweep[j];
       if (!(a.trigger || b.trigger) || a.object == b.object) continue;
-      if (!a.bounds.Intersects(b.bounds) || !a.shape.Overlaps(b.shape)) continue;
-      _found.push_back(MakePair(_order[i], _order[j]));
+      if (b.min.y > a.max.y || b.max.y < a.min.y || b.min.z > a.max.z || b.max.z < a.min.z) continue;
+      if (!_proxies[a.slot].shape.Overlaps(_proxies[b.slot].shape)) continue;
+      _found.push_back(MakePair(a.slot, b.slot));
     }
   }
   std::sort(_found.begin(), _found.end());

@@ -52,7 +52,7 @@ class PhysicsWorld {
   float GroundHeight() const { return _groundHeight; }
   void SetGroundHeight(float height) { _groundHeight = height; }
 
-  size_t ColliderCount() const { return _order.size(); }
+  size_t ColliderCount() const { return _sweep.size(); }
   // Overlapping pairs found by the last step.
   size_t PairCount() const { return _pairs.size(); }
 
@@ -68,8 +68,14 @@ class PhysicsWorld {
     GameObject* object = nullptr;
     uint32_t serial = 0;  // tells a slot's successive colliders apart
     ColliderShape shape;
-    Bounds bounds;
-    bool trigger = false;
+  };
+  // What the sweep reads of a collider, kept compact and in sweep order so it walks memory in line.
+  struct SweepEntry {
+    Vector3 min;
+    Vector3 max;
+    const GameObject* object;
+    uint32_t slot;
+    bool trigger;
   };
   // Slots ordered low, high in one key: sorting the keys sorts the pairs.
   using PairKey = uint64_t;
@@ -99,9 +105,9 @@ class PhysicsWorld {
   uint32_t _lastSerial = 0;
   std::vector<Proxy> _proxies;
   std::vector<uint32_t> _freeSlots;
-  std::vector<uint32_t> _order;  // occupied slots by their bounds' low X
-  std::vector<PairKey> _pairs;   // overlapping now, sorted
-  std::vector<PairKey> _found;   // scratch for the step's broad and narrow phase
+  std::vector<SweepEntry> _sweep;  // one per collider, by the low X of its bounds
+  std::vector<PairKey> _pairs;     // overlapping now, sorted
+  std::vector<PairKey> _found;     // scratch for the step's broad and narrow phase
   std::vector<Contact> _contacts;
   std::vector<Rigidbody*> _bodies;
 };

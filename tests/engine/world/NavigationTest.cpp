@@ -18,7 +18,8 @@ constexpr float kFrame = 0.1f;
 class NavigationTest : public testing::RuntimeTest {
  protected:
   NavigationTest() {
-    NavMesh::Current().SetSurface(std::make_unique<WalkableRegion>(std::vector<WalkableArea>{{-10, 10, -10, 10, 0}}));
+    NavMesh::Current().SetSurface(
+        std::make_unique<WalkableRegion>(std::vector<WalkableArea>{{-10, 10, -10, 10, 0}}));
     agent = &customer.AddComponent<NavMeshAgent>();
     agent->SetSpeed(2.0f);
   }

@@ -82,8 +82,9 @@ TEST_F(RaycastTest, WorldPointsRoundTripThroughTheScreenInBothProjections) {
   // An orthographic view is 2 × size high whatever the distance.
   const Vector3 top = camera.WorldToViewportPoint(camera.ViewportToWorldPoint({0.5f, 1.0f, 50.0f}));
   EXPECT_NEAR(top.y, 1.0f, 1e-4f);
-  EXPECT_NEAR((camera.ViewportToWorldPoint({0.5f, 1, 1}) - camera.ViewportToWorldPoint({0.5f, 0, 1})).Magnitude(),
-              16.0f, 1e-3f);
+  EXPECT_NEAR(
+      (camera.ViewportToWorldPoint({0.5f, 1, 1}) - camera.ViewportToWorldPoint({0.5f, 0, 1})).Magnitude(),
+      16.0f, 1e-3f);
 }
 
 TEST_F(RaycastTest, TapTellsTheNearestObjectsHandlers) {
@@ -101,7 +102,8 @@ TEST_F(RaycastTest, TapTellsTheNearestObjectsHandlers) {
 TEST(ColliderShapeTest, OverlapsAcrossShapeKinds) {
   const Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
   const Quaternion turned = Quaternion::Euler(0, 45, 0);
-  const Vector3 turnedAxes[3] = {turned * Vector3::Right(), turned * Vector3::Up(), turned * Vector3::Forward()};
+  const Vector3 turnedAxes[3] = {turned * Vector3::Right(), turned * Vector3::Up(),
+                                 turned * Vector3::Forward()};
   const ColliderShape unitBox = ColliderShape::Box({0, 0, 0}, axes, {1, 1, 1});
   struct Case {
     const char* name;

@@ -27,7 +27,9 @@ class ContactProbe : public Behaviour {
   void OnTriggerExit(Collider& other) override { Record("Exit", other); }
 
  private:
-  void Record(const char* what, Collider& other) { _trace.push_back(Name() + " " + what + " " + other.Name()); }
+  void Record(const char* what, Collider& other) {
+    _trace.push_back(Name() + " " + what + " " + other.Name());
+  }
   std::vector<std::string>& _trace;
 };
 
@@ -68,6 +70,28 @@ TEST_F(TriggerTest, MovingColliderGetsEnterStayOnceAStepAndExitOnBothSides) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"Zone Exit Mover", "Mover Exit Zone"}));
   MoveTo(3.0f);
   EXPECT_TRUE(Take().empty());
+}
+
+// Contacts come inside the physics step: after the physics-step hooks, before Update.
+TEST_F(TriggerTest, ContactsArriveInThePhysicsStep) {
+  class Order : public Behaviour {
+   public:
+    explicit Order(std::vector<std::string>& trace) : _trace(trace) {}
+
+   protected:
+    void FixedUpdate() override { _trace.push_back("FixedUpdate"); }
+    void Update() override { _trace.push_back("Update"); }
+
+   private:
+    std::vector<std::string>& _trace;
+  };
+  mover.AddComponent<Order>(trace);
+  runtime.Step(kStep);  // starts the probe
+  mover.GetTransform().SetPosition({0, 0, 0});
+  Take();
+  runtime.Step(kStep);
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"FixedUpdate", "Zone Enter Mover", "Mover Enter Zone", "Update"}));
 }
 
 TEST_F(TriggerTest, TwoMovingCollidersMeetWhileBothMove) {
