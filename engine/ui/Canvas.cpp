@@ -2,12 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/input/Screen.h"
+#include "engine/world/camera/Screen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
-using input::Screen;
 
 void Canvas::SetRenderMode(RenderMode mode) {
   _renderMode = mode;

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IWorldPointerTarget.h"
+#include "engine/world/physics/PhysicsWorld.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -93,7 +94,13 @@ Graphic* EventSystem::RaycastAt(Vector2 screenPoint) const {
 
 void EventSystem::Dispatch(Graphic* hit, Vector2 screenPoint) {
   if (hit == nullptr) {
-    if (IWorldPointerTarget* world = GetRegistry().worldTarget) world->OnWorldClick(screenPoint);
+    // A click no graphic caught is cast into the world from the main camera, unless another
+    // receiver was set.
+    if (IWorldPointerTarget* world = GetRegistry().worldTarget) {
+      world->OnWorldClick(screenPoint);
+    } else {
+      PhysicsWorld::Current().Tap(screenPoint);
+    }
     return;
   }
   if (GameObject* target = ClickTarget(hit->GetGameObject())) SendClick(*target, screenPoint);

@@ -20,7 +20,8 @@ class IWorldPointerTarget;
 // screen-space canvas, whose canvas groups let raycasts through, and whose rectangle holds the
 // point. Top-most: the higher canvas sorting order, then the later object in hierarchy order (drawn
 // later). The click goes to the IPointerClickHandler components of the hit object, or of its nearest
-// ancestor that has one. A point that hits no graphic goes to the world target, when one is set.
+// ancestor that has one. A point that hits no graphic is tapped into the physics world (the nearest
+// collider's ColliderTapHandler components get it), or goes to the world target when one is set.
 //
 // The current event system is the one enabled most recently among those still enabled; only it
 // reads the pointer.
@@ -28,8 +29,8 @@ class EventSystem : public Behaviour {
  public:
   static EventSystem* Current();
 
-  // The world layer's receiver of missed clicks, for the live runtime; null to unset. It must outlive
-  // its registration.
+  // Another receiver of missed clicks than the physics world, for the live runtime; null to go back
+  // to the physics world. It must outlive its registration.
   static void SetWorldTarget(IWorldPointerTarget* target);
 
   // The graphic a point hits, or null.

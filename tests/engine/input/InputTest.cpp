@@ -10,7 +10,7 @@
 #include "engine/input/IInputActionReceiver.h"
 #include "engine/input/Input.h"
 #include "engine/input/PlayerInput.h"
-#include "engine/input/Screen.h"
+#include "engine/world/camera/Screen.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace engine::input {
@@ -99,10 +99,11 @@ TEST_F(InputTest, TheMouseIsLatchedLikeATouch) {
 TEST_F(InputTest, TheScreenHasWholePixelSizes) {
   EXPECT_EQ(Screen::Width(), 1080);
   EXPECT_EQ(Screen::Height(), 1920);
-  Screen::SetSize(1170, 2532);
+  Screen::SetResolution(1170, 2532);
   EXPECT_EQ(Screen::Width() / 2, 585);
-  EXPECT_THROW(Screen::SetSize(0, 100), std::invalid_argument);
+  Screen::SetResolution(0, 100);
   EXPECT_EQ(Screen::Width(), 1170);
+  EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
 }
 
 class ActionRecorder : public Behaviour, public IInputActionReceiver {

@@ -11,6 +11,9 @@
 #include "engine/ui/IWorldPointerTarget.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/camera/Camera.h"
+#include "engine/world/physics/BoxCollider.h"
+#include "engine/world/physics/ColliderTapHandler.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine::ui {
@@ -131,6 +134,31 @@ TEST_F(EventSystemTest, AMissFallsThroughToTheWorldOnlyWhenATargetIsSet) {
   events->ClickAt({700, 50});
   EXPECT_THAT(world.clicks.size(), 1u);
   EXPECT_THAT(clicked, IsEmpty());
+}
+
+class TapCounter : public Behaviour, public ColliderTapHandler {
+ public:
+  void OnColliderTap() override { ++taps; }
+  int taps = 0;
+};
+
+TEST_F(EventSystemTest, WithoutAnotherTargetAMissTapsTheColliderUnderThePointerAndACoveredOneIsNot) {
+  EventSystem::SetWorldTarget(nullptr);
+  GameObject& cameraObject = GameObject::Create("Camera");
+  cameraObject.SetTag(Camera::kMainCameraTag);
+  cameraObject.AddComponent<Camera>();
+  cameraObject.GetTransform().SetPosition({0, 0, -10});
+  GameObject& block = GameObject::Create("Block");
+  block.AddComponent<BoxCollider>().SetSize({2, 2, 2});
+  TapCounter& taps = block.AddComponent<TapCounter>();
+
+  events->ClickAt({400, 300});
+  EXPECT_EQ(taps.taps, 1);
+
+  MakeButton("cover", *canvas, 300, 250);
+  events->ClickAt({400, 300});
+  EXPECT_EQ(taps.taps, 1);
+  EXPECT_THAT(clicked, ElementsAre("cover"));
 }
 
 TEST_F(EventSystemTest, AWorldSpaceCanvasTakesNoPointerEvents) {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/input/Screen.h"
+#include "engine/world/camera/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -132,7 +132,7 @@ TEST_F(RectTransformTest, AScreenSpaceCanvasCoversTheScreenAndFollowsItsSize) {
   EXPECT_THROW(canvas.GetComponent<Canvas>()->SetScaleFactor(0.0f), std::invalid_argument);
 
   StepFrames(1);
-  input::Screen::SetSize(1000, 2000);
+  Screen::SetResolution(1000, 2000);
   StepFrames(1);
   EXPECT_EQ(canvas.GetRect(), (Rect{-250, -500, 500, 1000}));
   EXPECT_EQ(box.WorldCenter(), (Vector3{120, 140, 0}));
@@ -145,7 +145,7 @@ TEST_F(RectTransformTest, AWorldSpaceCanvasKeepsItsOwnTransform) {
   rect.SetSizeDelta({100, 100});
   object.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
   object.GetTransform().SetLocalPosition({3, 1, 2});
-  input::Screen::SetSize(1000, 2000);
+  Screen::SetResolution(1000, 2000);
   StepFrames(2);
   EXPECT_EQ(object.GetTransform().LocalScale().x, 0.01f);
   EXPECT_EQ(object.GetTransform().LocalPosition(), (Vector3{3, 1, 2}));

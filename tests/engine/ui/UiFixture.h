@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Screen.h"
+#include "engine/world/camera/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/RuntimeTest.h"
@@ -13,7 +13,7 @@ namespace engine::ui::testing {
 // A fresh runtime with an 800 × 600 screen, and builders for interface objects.
 class UiTest : public engine::testing::RuntimeTest {
  protected:
-  UiTest() { input::Screen::SetSize(800, 600); }
+  UiTest() { Screen::SetResolution(800, 600); }
 
   // An object with a rect transform under `parent` (a root when null), laid out as given.
   static RectTransform& MakeRect(const std::string& name, RectTransform* parent, const RectLayout& layout,

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// The projection of a camera onto a screen of whole pixels, as a value: the camera component reads
+// The projection of a camera onto a screen of whole pixels, as a value: the Camera component reads
 // its transform and settings into one when it projects. The camera looks along its forward axis
 // (+Z), with +X to the right and +Y up in the picture.
 //

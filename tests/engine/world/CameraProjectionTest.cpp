@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/CameraProjection.h"
+#include "engine/world/camera/CameraProjection.h"
 
 namespace engine {
 namespace {

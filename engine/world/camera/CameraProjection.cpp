@@ -1,4 +1,4 @@
-#include "engine/input/CameraProjection.h"
+#include "engine/world/camera/CameraProjection.h"
 
 #include <cmath>
 
