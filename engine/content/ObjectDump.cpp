@@ -35,7 +35,8 @@ nlohmann::ordered_json ObjectDump::Of(GameObject& object) {
   Header header{transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
   FieldDumper placement;
   header.VisitFields(placement);
-  for (auto& [key, value] : placement.Take().items()) dump[key] = value;
+  const nlohmann::ordered_json pose = placement.Take();
+  for (const auto& [key, value] : pose.items()) dump[key] = value;
 
   auto components = nlohmann::ordered_json::array();
   const ComponentTypes& types = ComponentTypes::Current();
