@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/content/AudioClip.h"
+#include "engine/world/audio/AudioClip.h"
 #include "engine/content/RecordFormat.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
