@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/Resources.h"
+#include "engine/content/TextAsset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Wait.h"
 #include "engine/services/json/JsonText.h"
@@ -37,8 +39,10 @@ HelperState& State() {
 }
 
 std::optional<std::string> LoadText(std::string_view path) {
-  const Helper::TextResources& resources = State().resources;
-  return resources ? resources(path) : std::nullopt;
+  if (const Helper::TextResources& resources = State().resources) return resources(path);
+  const auto asset = engine::Resources::Load<engine::TextAsset>(path);
+  if (!asset) return std::nullopt;
+  return asset->Text();
 }
 
 // Table names become request paths: only letters, digits and "_" may pass.

@@ -57,7 +57,7 @@ class Helper : public std::enable_shared_from_this<Helper> {
   // are skipped with a warning.
   engine::Routine Co_LoadFromServer(LoadingListener callback, sdk::IHttpClient& http);
 
-  // Where text resources come from; until set there are none.
+  // Where text resources come from instead of the content folder's text assets (null: from there).
   static void SetTextResources(TextResources resources);
   // The parsers the app can create by full type name ("Velmorant.Statics.Parser").
   static engine::TypeRegistry<IParser>& Parsers();

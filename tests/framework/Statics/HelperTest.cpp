@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -118,20 +117,31 @@ TEST_F(HelperTest, RemoteAddressIsTheEndpointThenTheProjectCode) {
   EXPECT_EQ(Helper::URL(), "https://db.example.test/statics/store");
 }
 
-// The packaged tables under content/, read as the game reads them.
-class PackagedStaticsTest : public HelperTest {
+// The packaged tables under content/, read from the content folder as the game reads them.
+class PackagedStaticsTest : public ::testing::Test {
  protected:
-  PackagedStaticsTest() {
-    const std::filesystem::path content =
+  static engine::RuntimeOptions Options() {
+    engine::RuntimeOptions options;
+    options.contentPath =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-    Helper::SetTextResources([content](std::string_view path) -> std::optional<std::string> {
-      std::ifstream file(content / (std::string(path) + ".json"), std::ios::binary);
-      if (!file) return std::nullopt;
-      std::ostringstream text;
-      text << file.rdbuf();
-      return text.str();
-    });
+    return options;
   }
+
+  std::optional<bool> LoadGameTables() {
+    Helper::Init(std::make_unique<Parser>());
+    std::optional<bool> result;
+    Helper::Load([&result](bool isSuccess) {
+      result = isSuccess;
+      if (isSuccess) DataBase::SetInitialized();
+    });
+    return result;
+  }
+
+  PackagedStaticsTest() { runtime.GetLog().AddSink(log); }
+  ~PackagedStaticsTest() override { runtime.GetLog().RemoveSink(log); }
+
+  engine::Runtime runtime{Options()};
+  engine::CaptureLogSink log;
 };
 
 TEST_F(PackagedStaticsTest, RemoteConfigRowsMatchTheGoldenRecords) {
