@@ -8,7 +8,8 @@
 namespace engine {
 
 FrameHooks::Id FrameHooks::Add(FrameStep step, std::function<void()> hook) {
-  _slots[static_cast<size_t>(step)].push_back({++_lastId, std::move(hook)});
+  _slots[static_cast<size_t>(step)].push_back(
+      {++_lastId, std::make_shared<const std::function<void()>>(std::move(hook))});
   return _lastId;
 }
 
@@ -17,7 +18,7 @@ void FrameHooks::Remove(Id id) {
     for (Entry& entry : slot) {
       if (entry.id != id) continue;
       if (_running > 0) {
-        entry.hook = nullptr;
+        entry.hook.reset();
         _removedWhileRunning = true;
       } else {
         std::erase_if(slot, [id](const Entry& e) { return e.id == id; });
@@ -32,9 +33,10 @@ void FrameHooks::Run(FrameStep step, Log& log) {
   ++_running;
   // Indexed: hooks added while running are appended and run in this pass too.
   for (size_t i = 0; i < slot.size(); ++i) {
-    if (!slot[i].hook) continue;
+    const std::shared_ptr<const std::function<void()>> hook = slot[i].hook;
+    if (!hook) continue;
     try {
-      slot[i].hook();
+      (*hook)();
     } catch (const std::exception& error) {
       log.Exception(error.what(), "frame hook");
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -26,16 +27,18 @@ class FrameHooks {
   using Id = uint64_t;
 
   Id Add(FrameStep step, std::function<void()> hook);
-  // Safe from inside a hook; a removed hook that has not run yet in this pass does not run.
+  // Safe from inside a hook, the running one included; a removed hook that has not run yet in this
+  // pass does not run.
   void Remove(Id id);
 
   // Runs the slot's hooks. An exception out of a hook is logged and the next hook runs.
   void Run(FrameStep step, Log& log);
 
  private:
+  // Shared, so that a hook that adds or removes hooks, itself included, finishes on a live callable.
   struct Entry {
     Id id;
-    std::function<void()> hook;
+    std::shared_ptr<const std::function<void()>> hook;
   };
 
   std::array<std::vector<Entry>, static_cast<size_t>(FrameStep::Count)> _slots;

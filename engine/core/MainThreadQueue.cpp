@@ -1,5 +1,6 @@
 #include "engine/core/MainThreadQueue.h"
 
+#include <exception>
 #include <utility>
 
 namespace engine {
@@ -9,13 +10,21 @@ void MainThreadQueue::Post(std::function<void()> action) {
   _pending.push_back(std::move(action));
 }
 
-size_t MainThreadQueue::Drain() {
+size_t MainThreadQueue::Drain(const ErrorReporter& report) {
   std::vector<std::function<void()>> batch;
   {
     std::lock_guard lock(_mutex);
     batch.swap(_pending);
   }
-  for (auto& action : batch) action();
+  for (auto& action : batch) {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      if (report) report(error.what());
+    } catch (...) {
+      if (report) report("unknown exception");
+    }
+  }
   return batch.size();
 }
 

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/services/ErrorReporter.h"
+
 namespace engine {
 
 // Work handed to the main thread from any other thread. The runtime drains it once per frame,
@@ -15,8 +17,9 @@ class MainThreadQueue {
   void Post(std::function<void()> action);
 
   // Main thread only. Runs every action posted before the call, in posting order. An action posted
-  // while draining waits for the next Drain(). Returns how many actions ran.
-  size_t Drain();
+  // while draining waits for the next Drain(). An exception out of an action goes to `report` with
+  // its text, and the actions after it still run. Returns how many actions ran.
+  size_t Drain(const ErrorReporter& report = {});
 
   size_t PendingCount() const;
 

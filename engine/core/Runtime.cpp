@@ -104,7 +104,8 @@ void Runtime::Step() {
 }
 
 void Runtime::Step(float frameTime) {
-  _mainThread.Drain();
+  _mainThread.Drain(
+      [this](std::string_view message) { _log.Exception(std::string(message), "main-thread queue"); });
   _time.BeginFrame(frameTime);
   _realtimeDelays.RunDue();
 

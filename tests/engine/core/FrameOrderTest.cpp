@@ -112,5 +112,24 @@ TEST_F(FrameOrder, AHookRemovedDuringItsPassDoesNotRunAndAnExceptionDoesNotStopT
   EXPECT_THAT(log.Messages(LogLevel::Exception), ElementsAre("input device lost", "input device lost"));
 }
 
+// A hook may add hooks to its own slot or remove itself and still finish on its own captures.
+TEST_F(FrameOrder, AHookThatAddsHooksOrRemovesItselfFinishesOnItsOwnCaptures) {
+  std::vector<std::string> trace;
+  std::vector<std::string>* out = &trace;
+  runtime.Hooks().Add(FrameStep::Navigation, [this, out] {
+    for (int i = 0; i < 8; ++i) runtime.Hooks().Add(FrameStep::Navigation, [] {});
+    out->push_back("adder");
+  });
+  FrameHooks::Id self = 0;
+  const std::string label = "a label long enough to live outside the callable's own storage";
+  self = runtime.Hooks().Add(FrameStep::CameraBrain, [this, &self, out, label] {
+    runtime.Hooks().Remove(self);
+    out->push_back(label);
+  });
+  runtime.Step();
+  runtime.Step();
+  EXPECT_THAT(trace, ElementsAre("adder", label, "adder"));
+}
+
 }  // namespace
 }  // namespace engine
