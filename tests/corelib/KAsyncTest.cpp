@@ -15,7 +15,6 @@ namespace vn::corelib {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 class KAsyncTest : public testing::FramePumpTest {
  protected:
