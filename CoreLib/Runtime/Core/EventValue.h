@@ -34,7 +34,7 @@ class EventValue {
   T To() const;
 
  private:
-  enum class Kind : uint8_t { Null, Char, Signed, Unsigned, Float, Double, Object, Other };
+  enum class Kind : uint8_t { Null, Bool, Char, Signed, Unsigned, Float, Double, Object, Other };
 
   template <class T>
   static constexpr bool kIsObjectPointer =
@@ -61,6 +61,7 @@ class EventValue {
   union {
     int64_t _signed = 0;
     uint64_t _unsigned;
+    bool _bool;
     double _double;
     float _float;
     char16_t _char;
@@ -75,6 +76,10 @@ EventValue EventValue::Box(T&& value) {
   using V = std::decay_t<T>;
   if constexpr (std::is_same_v<V, std::nullptr_t>) {
     return EventValue(Kind::Null, typeid(std::nullptr_t));
+  } else if constexpr (std::is_same_v<V, bool>) {
+    EventValue boxed(Kind::Bool, typeid(V));
+    boxed._bool = value;
+    return boxed;
   } else if constexpr (std::is_same_v<V, char16_t>) {
     EventValue boxed(Kind::Char, typeid(V));
     boxed._char = value;
@@ -153,6 +158,9 @@ T EventValue::To() const {
       default:
         return static_cast<T>(_double);
     }
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (_kind != Kind::Bool) Fail(typeid(T));
+    return _bool;
   } else if constexpr (kIsObjectPointer<T> || IsRef<T>::value) {
     using Target = std::conditional_t<IsRef<T>::value, T, engine::Ref<std::remove_pointer_t<T>>>;
     using Pointee = std::remove_pointer_t<decltype(std::declval<Target>().Get())>;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "CoreLib/Runtime/Core/RuntimeLocal.h"
 #include "engine/core/Runtime.h"
 
 namespace vn::corelib {
@@ -14,12 +15,12 @@ struct KEvent::Statics {
 };
 
 KEvent::Dispatcher& KEvent::Global() {
-  return engine::Runtime::Current().Statics<Statics>().global;
+  return vn::corelib::RuntimeLocal<Statics>().global;
 }
 
 KEvent::Dispatcher* KEvent::Get(const engine::Object* dsp, bool autoNew) {
   if (dsp == nullptr) return nullptr;
-  auto& dispatchers = engine::Runtime::Current().Statics<Statics>().dispatcherMap;
+  auto& dispatchers = vn::corelib::RuntimeLocal<Statics>().dispatcherMap;
   if (const auto found = dispatchers.find(dsp->InstanceId()); found != dispatchers.end())
     return found->second.get();
   if (!autoNew) return nullptr;

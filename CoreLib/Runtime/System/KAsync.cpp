@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoreLib/Runtime/Core/ExceptionText.h"
+#include "CoreLib/Runtime/Core/RuntimeLocal.h"
 #include "CoreLib/Runtime/System/KSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/text/Rounding.h"
@@ -111,7 +112,7 @@ void KAsync::Interval::Callback(Statics& state) {
 }
 
 KAsync::Statics& KAsync::State() {
-  return engine::Runtime::Current().Statics<Statics>();
+  return vn::corelib::RuntimeLocal<Statics>();
 }
 
 int32_t KAsync::Frame() {

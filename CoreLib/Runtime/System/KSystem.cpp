@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "CoreLib/Runtime/Core/RuntimeLocal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 
@@ -13,7 +14,7 @@ struct KSystem::Statics {
 };
 
 KSystem::Statics& KSystem::State() {
-  return engine::Runtime::Current().Statics<Statics>();
+  return vn::corelib::RuntimeLocal<Statics>();
 }
 
 vn::corelib::FrameEvent& KSystem::OnUpdate() {

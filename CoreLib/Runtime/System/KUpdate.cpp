@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "CoreLib/Runtime/Core/RuntimeLocal.h"
 #include "CoreLib/Runtime/System/KSystem.h"
 #include "engine/core/Runtime.h"
 
@@ -21,7 +22,7 @@ struct KUpdate::Statics {
 };
 
 KUpdate::Statics& KUpdate::State() {
-  return engine::Runtime::Current().Statics<Statics>();
+  return vn::corelib::RuntimeLocal<Statics>();
 }
 
 int32_t KUpdate::OnUpdate(engine::Action<> callback, int32_t priority, bool once, int32_t delayInFrame) {
