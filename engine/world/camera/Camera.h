@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// A view into the world from its object's pose, looking along the object's forward axis, with the
+// screen's aspect. Viewport points run from (0, 0) at the bottom left to (1, 1) at the top right,
+// their z the distance in front of the camera; screen points are in pixels.
+class Camera : public Behaviour {
+ public:
+  static constexpr const char* kMainCameraTag = "MainCamera";
+
+  // The first enabled camera on an active object tagged "MainCamera", or null.
+  static Camera* Main();
+
+  bool Orthographic() const { return _orthographic; }
+  void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
+  // Half the view's height in world units, for an orthographic camera.
+  float OrthographicSize() const { return _orthographicSize; }
+  void SetOrthographicSize(float size) { _orthographicSize = size; }
+  // The vertical field of view in degrees, for a perspective camera.
+  float FieldOfView() const { return _fieldOfView; }
+  void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+  float NearClipPlane() const { return _nearClipPlane; }
+  void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
+  float Aspect() const;
+
+  Vector3 WorldToViewportPoint(Vector3 world) const;
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  // The point at viewport (x, y), `z` in front of the camera.
+  Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  // Rays from the near plane through the point.
+  Ray ViewportPointToRay(Vector2 viewport) const;
+  Ray ScreenPointToRay(Vector2 screen) const;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("orthographic", _orthographic);
+    v("orthographicSize", _orthographicSize);
+    v("fieldOfView", _fieldOfView);
+    v("nearClipPlane", _nearClipPlane);
+  }
+
+ private:
+  // Half the view's width and height at `distance` in front of the camera.
+  Vector2 HalfView(float distance) const;
+
+  bool _orthographic = false;
+  float _orthographicSize = 5.0f;
+  float _fieldOfView = 60.0f;
+  float _nearClipPlane = 0.3f;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/world/camera/Screen.h"
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+
+struct ScreenSize {
+  int32_t width = Screen::kDefaultWidth;
+  int32_t height = Screen::kDefaultHeight;
+};
+
+ScreenSize& Size() {
+  return Runtime::Current().Statics<ScreenSize>();
+}
+
+}  // namespace
+
+int32_t Screen::Width() {
+  return Size().width;
+}
+
+int32_t Screen::Height() {
+  return Size().height;
+}
+
+void Screen::SetResolution(int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0) {
+    Runtime::Current().GetLog().Error("Screen size must be positive; kept as it was");
+    return;
+  }
+  Size() = {width, height};
+}
+
+}  // namespace engine

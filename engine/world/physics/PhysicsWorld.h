@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/core/FrameHooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/world/physics/ColliderShape.h"
+#include "engine/world/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Runtime;
+
+// The runtime's physics: the colliders enabled on active objects and the rigid bodies, simulated in
+// the runtime's physics step (after the components' physics-step hooks).
+//
+// Each step moves the bodies, then finds the overlapping collider pairs of which at least one is a
+// trigger (colliders of one object never pair) and delivers to every component of both objects
+// enter for a new pair, stay for a kept one and exit for one that came apart. The pairs live in a
+// sorted flat set; the broad phase sorts the colliders along X each step (an insertion sort over an
+// almost sorted order) and sweeps, so a step in steady state allocates nothing.
+class PhysicsWorld {
+ public:
+  // The world of the live runtime, made on first use.
+  static PhysicsWorld& Current();
+
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The nearest collider the ray enters within maxDistance, triggers included.
+  std::optional<RaycastHit> Raycast(const Ray& ray,
+                                    float maxDistance = std::numeric_limits<float>::infinity()) const;
+  // A tap at a screen point that no interface element took: cast from the main camera, it tells
+  // the ColliderTapHandler components of the nearest collider's object. False when nothing is hit
+  // or there is no main camera.
+  bool Tap(Vector2 screenPoint);
+
+  Vector3 Gravity() const { return _gravity; }
+  void SetGravity(Vector3 gravity) { _gravity = gravity; }
+  // Bodies do not sink below this height.
+  float GroundHeight() const { return _groundHeight; }
+  void SetGroundHeight(float height) { _groundHeight = height; }
+
+  size_t ColliderCount() const { return _sweep.size(); }
+  // Overlapping pairs found by the last step.
+  size_t PairCount() const { return _pairs.size(); }
+
+  // One physics step of `deltaTime` seconds; the runtime calls it.
+  void Simulate(float deltaTime);
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+
+  struct Proxy {
+    Collider* collider = nullptr;  // null while the slot is free
+    GameObject* object = nullptr;
+    uint32_t serial = 0;  // tells a slot's successive colliders apart
+    ColliderShape shape;
+  };
+  // What the sweep reads of a collider, kept compact and in sweep order so it walks memory in line.
+  struct SweepEntry {
+    Vector3 min;
+    Vector3 max;
+    const GameObject* object;
+    uint32_t slot;
+    bool trigger;
+  };
+  // Slots ordered low, high in one key: sorting the keys sorts the pairs.
+  using PairKey = uint64_t;
+  struct Contact {
+    PairKey pair;
+    ContactNotice notice;
+    uint32_t serialLow;
+    uint32_t serialHigh;
+  };
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+
+  void MoveBodies(float deltaTime);
+  void RefreshProxies();
+  void FindPairs();
+  void CollectContacts();
+  void DeliverContacts();
+  bool IsLive(uint32_t slot, uint32_t serial) const;
+
+  Runtime& _runtime;
+  FrameHooks::Id _hook;
+  Vector3 _gravity{0.0f, -9.81f, 0.0f};
+  float _groundHeight = 0.0f;
+  uint32_t _lastSerial = 0;
+  std::vector<Proxy> _proxies;
+  std::vector<uint32_t> _freeSlots;
+  std::vector<SweepEntry> _sweep;  // one per collider, by the low X of its bounds
+  std::vector<PairKey> _pairs;     // overlapping now, sorted
+  std::vector<PairKey> _found;     // scratch for the step's broad and narrow phase
+  std::vector<Contact> _contacts;
+  std::vector<Rigidbody*> _bodies;
+};
+
+}  // namespace engine
