@@ -58,7 +58,8 @@ bool Runtime::RunsBefore(const Component* a, const Component* b) {
 Runtime::Runtime() : Runtime(RuntimeOptions{}) {}
 
 Runtime::Runtime(RuntimeOptions options)
-    : _log(_mainThread),
+    : _contentPath(options.contentPath.empty() ? std::filesystem::path("content") : options.contentPath),
+      _log(_mainThread),
       _wallClock(options.wallClock ? std::move(options.wallClock) : VirtualWallClock(_time)),
       _random(options.randomSeed),
       _guids(static_cast<uint64_t>(static_cast<uint32_t>(options.randomSeed)) ^ 0x9E3779B97F4A7C15ull),

@@ -39,6 +39,9 @@ struct RuntimeOptions {
 
   // The persistent data folder (key-value store, files). Empty: a fresh temporary folder.
   std::filesystem::path dataPath;
+  // The folder content files are read from (scenes, templates, configuration assets, text
+  // assets). Empty: "content" in the working folder.
+  std::filesystem::path contentPath;
   int32_t randomSeed = 0;
   // The wall clock's source. Empty: the virtual wall clock described above.
   WallClock::Source wallClock;
@@ -96,6 +99,7 @@ class Runtime {
   const WallClock& Clock() const { return _wallClock; }
   Application& App() { return _application; }
   Files& GetFiles() { return *_files; }
+  const std::filesystem::path& ContentPath() const { return _contentPath; }
 
   // Moves the object's root into the persistent set: single-mode loads leave it alive.
   void KeepAcrossLoads(GameObject& object);
@@ -155,6 +159,7 @@ class Runtime {
   static Runtime* _current;
 
   std::optional<std::filesystem::path> _ownedDataPath;  // a temporary folder removed with the runtime
+  std::filesystem::path _contentPath;
   MainThreadQueue _mainThread;
   Log _log;
   Time _time;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+// The field types editor fields may have beyond those of plain records: vectors and rotations,
+// references to objects and components (engine::Ref) and assets (std::shared_ptr<const Asset>).
+
+namespace engine::field_kinds {
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+  using Target = T;
+};
+
+template <class T>
+struct IsAsset : std::false_type {};
+template <class T>
+struct IsAsset<std::shared_ptr<const T>> : std::true_type {
+  using Asset = T;
+};
+
+template <class T>
+struct IsRefList : std::false_type {};
+template <class T, class A>
+struct IsRefList<std::vector<Ref<T>, A>> : std::true_type {
+  using Target = T;
+};
+
+}  // namespace engine::field_kinds

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/FieldReader.h"
+#include "engine/content/ReadContext.h"
+#include "engine/content/Resources.h"
+#include "engine/services/json/PlainRecord.h"
+
+namespace engine {
+
+// Reads a record file's object into `record`, strictly; missing fields keep their values.
+template <PlainRecord T>
+void ReadRecordFile(std::string_view text, ReadContext& context, T& record) {
+  const nlohmann::ordered_json json = context.Parse(text);
+  if (!json.is_object()) context.Fail({}, "expected an object of fields");
+  FieldReader reader(json, context);
+  record.VisitFields(reader);
+  reader.RefuseUnknown();
+}
+
+// A configuration record (any plain record) as a content file: <path>.json holding one object
+// whose members are the record's fields, read strictly; missing fields keep their defaults.
+template <PlainRecord T>
+struct AssetFormat<T> {
+  static constexpr std::string_view kExtensions[] = {".json"};
+
+  static std::shared_ptr<const T> Read(std::string text, ReadContext& context) {
+    auto record = std::make_shared<T>();
+    ReadRecordFile(text, context, *record);
+    return record;
+  }
+};
+
+}  // namespace engine

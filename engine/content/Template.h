@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/content/Prototype.h"
+#include "engine/content/ReadContext.h"
+#include "engine/content/Resources.h"
+
+namespace engine {
+
+// An object template: a tree of one root object with its components and children, inert (it has
+// no objects and gets no hooks) and copied whole by Instantiate. Stored as <path>.template.json.
+class Template {
+ public:
+  explicit Template(std::unique_ptr<const Prototype> prototype) : _prototype(std::move(prototype)) {}
+
+  const std::string& Name() const { return _prototype->objects.front().name; }
+  const Prototype& GetPrototype() const { return *_prototype; }
+
+ private:
+  std::unique_ptr<const Prototype> _prototype;
+};
+
+template <>
+struct AssetFormat<Template> {
+  static constexpr std::string_view kExtensions[] = {".template.json"};
+  static std::shared_ptr<const Template> Read(std::string text, ReadContext& context);
+};
+
+}  // namespace engine
