@@ -9,9 +9,6 @@ class IKPoolHandler {
   virtual ~IKPoolHandler() = default;
   virtual void OnGet() = 0;
   virtual void OnReturn() = 0;
-  // Never called by the pool.
-  virtual void OnCreate() {}
-  virtual void OnDestroy() {}
 };
 
 }  // namespace vn::corelib

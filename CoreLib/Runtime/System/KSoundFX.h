@@ -30,7 +30,6 @@ class KSoundFX : public engine::Behaviour {
   static void Stop();
 
   // Editor fields, read at creation.
-  int32_t MaxSFX() const { return _maxSFX; }
   void SetMaxSFX(int32_t count) { _maxSFX = count; }
   void SetClips(std::vector<Clip> clips) { _clips = std::move(clips); }
 

@@ -19,7 +19,6 @@ class PrefabPool {
   PrefabPool(std::shared_ptr<const engine::Template> prefab, KPoolPolicy policy)
       : _poolId(prefab->Name()), _prefab(std::move(prefab)), _policy(std::move(policy)) {}
 
-  const std::string& PoolId() const { return _poolId; }
   const KPoolPolicy& Policy() const { return _policy; }
   int32_t InstCount() const { return _instCount; }
 
