@@ -43,15 +43,6 @@ bool UpdateQueue::Remove(const engine::Action<>& callback) {
   return true;
 }
 
-bool UpdateQueue::Remove(int32_t updateId) {
-  const auto found = std::find_if(_queue.begin(), _queue.end(), [updateId](const auto& info) {
-    return info != nullptr && info->id == updateId;
-  });
-  if (found == _queue.end() || !(*found)->callback) return false;
-  Forget(**found);
-  return true;
-}
-
 void UpdateQueue::Forget(UpdateInfo& info) {
   // The callback may have been removed and registered anew as another entry meanwhile.
   if (const auto held = _map.find(info.callback); held != _map.end() && held->second == &info)
