@@ -6,9 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 
+#include "bench/support/RatioReporter.h"
 #include "engine/services/store/KeyValueStore.h"
 #include "engine/services/time/WallClock.h"
 
@@ -70,42 +70,16 @@ void PlainAtomicWrite(benchmark::State& state) {
 BENCHMARK(KeyValueStoreSetAndFlush)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainAtomicWrite)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration for the ratio printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        _times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  struct Times {
-    double real = 0, cpu = 0;
-  };
-
-  Times Of(const std::string& name) const {
-    const auto found = _times.find(name);
-    return found == _times.end() ? Times{} : found->second;
-  }
-
- private:
-  std::map<std::string, Times> _times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  const auto store = reporter.Of("KeyValueStoreSetAndFlush");
-  const auto plain = reporter.Of("PlainAtomicWrite");
-  // The real time is mostly the two fsyncs and varies with the disk; the CPU time shows the
-  // store's own cost (serialising and escaping the record).
-  if (plain.real > 0 && plain.cpu > 0)
-    std::printf("key-value store / plain atomic write: %.2f real time, %.2f CPU time\n",
-                store.real / plain.real, store.cpu / plain.cpu);
-  return 0;
+  return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+    // The real time is mostly the two fsyncs and varies with the disk; the CPU time shows the
+    // store's own cost (serialising and escaping the record).
+    const auto store = reporter.Of("KeyValueStoreSetAndFlush");
+    const auto plain = reporter.Of("PlainAtomicWrite");
+    if (plain.real > 0 && plain.cpu > 0)
+      std::printf("key-value store / plain atomic write: %.2fx real time, %.2fx CPU time\n",
+                  store.real / plain.real, store.cpu / plain.cpu);
+  });
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/RatioReporter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 
@@ -48,36 +49,14 @@ void PlainVirtualCalls(benchmark::State& state) {
 BENCHMARK(EngineFrame)->Arg(1000)->Arg(10000);
 BENCHMARK(PlainVirtualCalls)->Arg(1000)->Arg(10000);
 
-// Prints engine time per component-frame over plain time per call, for each N.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      // Both benchmarks touch N components per iteration, so time per iteration compares directly.
-      (run.benchmark_name().starts_with("EngineFrame") ? _engine : _plain)
-          .push_back(run.GetAdjustedRealTime());
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (size_t i = 0; i < _engine.size() && i < _plain.size(); ++i) {
-      std::printf("engine frame / plain virtual calls (argument set %zu): %.2fx\n", i,
-                  _engine[i] / _plain[i]);
-    }
-  }
-
- private:
-  std::vector<double> _engine;
-  std::vector<double> _plain;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  // Both benchmarks touch N components per iteration, so time per iteration compares directly.
+  return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+    for (const char* n : {"1000", "10000"}) {
+      reporter.PrintRatio(std::string("engine frame / plain virtual calls, N = ") + n,
+                          std::string("EngineFrame/") + n, std::string("PlainVirtualCalls/") + n);
+    }
+  });
 }

@@ -13,8 +13,9 @@ bool ComponentTypes::Add(std::type_index id, ComponentType type) {
   const auto byName = _byName.find(type.name);
   if (byType != _byType.end() && byName != _byName.end() && byType->second == &byName->second) return true;
   if (byType != _byType.end() || byName != _byName.end()) {
-    const std::string taken = byType != _byType.end() ? "its type is registered as '" + byType->second->name + "'"
-                                                      : "the name is taken by another type";
+    const std::string taken = byType != _byType.end()
+                                  ? "its type is registered as '" + byType->second->name + "'"
+                                  : "the name is taken by another type";
     Runtime::Current().GetLog().Error("Component type '" + type.name + "' refused: " + taken);
     return false;
   }

@@ -17,7 +17,7 @@ struct PendingRef {
   size_t field = 0;
   int32_t element = -1;
   int64_t target = 0;
-  bool wantsObject = false;                       // a game-object reference
+  bool wantsObject = false;                        // a game-object reference
   bool (*acceptsComponent)(Component&) = nullptr;  // for component references: the type test
 };
 

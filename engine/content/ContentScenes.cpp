@@ -39,7 +39,8 @@ bool ContentScenes::Install() {
   Runtime& runtime = Runtime::Current();
   const auto list = Resources::Load<BuildList>("build");
   if (!list) {
-    runtime.GetLog().Error("Content: no readable build list (build.json) under " + runtime.ContentPath().string());
+    runtime.GetLog().Error("Content: no readable build list (build.json) under " +
+                           runtime.ContentPath().string());
     return false;
   }
   for (size_t i = 0; i < list->scenes.size(); ++i) {

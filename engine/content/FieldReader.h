@@ -78,7 +78,8 @@ class FieldReader {
                             ? json.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
                             : std::in_range<T>(json.get<int64_t>());
       if (!fits) Expected(name, "an integer in the field's range", json);
-      field = json.is_number_unsigned() ? static_cast<T>(json.get<uint64_t>()) : static_cast<T>(json.get<int64_t>());
+      field = json.is_number_unsigned() ? static_cast<T>(json.get<uint64_t>())
+                                        : static_cast<T>(json.get<int64_t>());
     } else if constexpr (std::is_floating_point_v<T>) {
       if (!json.is_number()) Expected(name, "a number", json);
       field = static_cast<T>(json.get<double>());
@@ -102,7 +103,8 @@ class FieldReader {
       if (!json.is_array()) Expected(name, "a list", json);
       T list(json.size());
       for (size_t i = 0; i < json.size(); ++i) {
-        Read(json[i], list[i], name + "[" + std::to_string(i) + "]", element == -1 ? static_cast<int32_t>(i) : -2);
+        Read(json[i], list[i], name + "[" + std::to_string(i) + "]",
+             element == -1 ? static_cast<int32_t>(i) : -2);
       }
       field = std::move(list);
     } else if constexpr (OptionalRecord<T>) {
@@ -126,7 +128,8 @@ class FieldReader {
   }
 
   template <class Target>
-  void ReadRef(const nlohmann::ordered_json& json, Ref<Target>& field, const std::string& name, int32_t element) {
+  void ReadRef(const nlohmann::ordered_json& json, Ref<Target>& field, const std::string& name,
+               int32_t element) {
     field.Reset();
     if (json.is_null()) return;
     const int64_t id = RefId(json, name);
@@ -140,18 +143,22 @@ class FieldReader {
     pending.target = id;
     pending.wantsObject = std::is_same_v<Target, GameObject>;
     if constexpr (!std::is_same_v<Target, GameObject>) {
-      pending.acceptsComponent = [](Component& component) { return dynamic_cast<Target*>(&component) != nullptr; };
+      pending.acceptsComponent = [](Component& component) {
+        return dynamic_cast<Target*>(&component) != nullptr;
+      };
     }
     _context.Refs()->push_back(pending);
   }
 
   template <class Asset>
-  void ReadAsset(const nlohmann::ordered_json& json, std::shared_ptr<const Asset>& field, const std::string& name) {
+  void ReadAsset(const nlohmann::ordered_json& json, std::shared_ptr<const Asset>& field,
+                 const std::string& name) {
     field.reset();
     if (json.is_null()) return;
     const int64_t id = RefId(json, name);
     const std::string* path = _context.AssetPath(id);
-    if (path == nullptr) _context.Fail(name, "id " + std::to_string(id) + " is not in the file's asset table");
+    if (path == nullptr)
+      _context.Fail(name, "id " + std::to_string(id) + " is not in the file's asset table");
     field = Resources::Load<Asset>(*path);
     if (!field) _context.Fail(name, "asset '" + *path + "' is missing or malformed");
   }
@@ -163,7 +170,8 @@ class FieldReader {
     return json["ref"].get<int64_t>();
   }
 
-  std::vector<float> Numbers(const nlohmann::ordered_json& json, size_t count, const std::string& name) const {
+  std::vector<float> Numbers(const nlohmann::ordered_json& json, size_t count,
+                             const std::string& name) const {
     const bool ok = json.is_array() && json.size() == count &&
                     std::all_of(json.begin(), json.end(), [](const auto& item) { return item.is_number(); });
     if (!ok) Expected(name, "a list of " + std::to_string(count) + " numbers", json);

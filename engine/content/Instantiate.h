@@ -21,7 +21,8 @@ GameObject& Instantiate(const Template& original);
 // Under `parent`, keeping the template's local placement.
 GameObject& Instantiate(const Template& original, Transform& parent);
 // At a world position and rotation, at the root or under `parent`.
-GameObject& Instantiate(const Template& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject& Instantiate(const Template& original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 
 // As above, returning the copy's root component T, or null when the root has none.
 template <class T, class... Args>

@@ -53,7 +53,8 @@ nlohmann::ordered_json ObjectDump::Of(GameObject& object) {
   dump["components"] = std::move(components);
 
   auto children = nlohmann::ordered_json::array();
-  for (size_t i = 0; i < transform.ChildCount(); ++i) children.push_back(Of(transform.GetChild(i).GetGameObject()));
+  for (size_t i = 0; i < transform.ChildCount(); ++i)
+    children.push_back(Of(transform.GetChild(i).GetGameObject()));
   dump["children"] = std::move(children);
   return dump;
 }

@@ -15,7 +15,8 @@ void MakeObjects(const Prototype& prototype, std::vector<GameObject*>& objects) 
     object.SetLayer(entry.layer);
     object.SetActive(entry.parent >= 0 && entry.active);
     Transform& transform = object.GetTransform();
-    if (entry.parent >= 0) transform.SetParent(&objects[static_cast<size_t>(entry.parent)]->GetTransform(), false);
+    if (entry.parent >= 0)
+      transform.SetParent(&objects[static_cast<size_t>(entry.parent)]->GetTransform(), false);
     transform.SetLocalPosition(entry.position);
     transform.SetLocalRotation(entry.rotation);
     transform.SetLocalScale(entry.scale);

@@ -89,8 +89,9 @@ class Reader {
       _context.SetPlace(parentPath.empty() ? std::string() : "object '" + parentPath + "'");
       _context.Fail(parentPath.empty() ? "objects" : "children", "expected an object, got " + entry.dump());
     }
-    const std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>()
-                                                                                 : std::string("GameObject");
+    const std::string name = entry.contains("name") && entry["name"].is_string()
+                                 ? entry["name"].get<std::string>()
+                                 : std::string("GameObject");
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     _context.SetPlace("object '" + path + "'");
 
@@ -128,14 +129,17 @@ class Reader {
     _context.SetPlace(objectPlace);
     if (!entry.is_object()) _context.Fail("components", "expected an object, got " + entry.dump());
     const auto typeName = entry.find("type");
-    if (typeName == entry.end() || !typeName->is_string()) _context.Fail("type", "expected a component type name");
+    if (typeName == entry.end() || !typeName->is_string())
+      _context.Fail("type", "expected a component type name");
     const ComponentType* type = ComponentTypes::Current().Find(typeName->get<std::string>());
-    if (type == nullptr) _context.Fail("type", "unknown component type '" + typeName->get<std::string>() + "'");
+    if (type == nullptr)
+      _context.Fail("type", "unknown component type '" + typeName->get<std::string>() + "'");
 
     const std::string place = objectPlace + ", component '" + type->name + "'";
     _context.SetPlace(place);
     for (const auto& [key, value] : entry.items()) {
-      if (key != "id" && key != "type" && key != "enabled" && key != "fields") _context.Fail(key, "unknown field");
+      if (key != "id" && key != "type" && key != "enabled" && key != "fields")
+        _context.Fail(key, "unknown field");
     }
 
     ComponentPrototype component;
@@ -157,7 +161,8 @@ class Reader {
       _context.SetRefs(nullptr);
     }
     const auto componentIndex = static_cast<int32_t>(waiting.component);
-    if (const auto id = entry.find("id"); id != entry.end()) ClaimId(ReadId(*id), Place{object, componentIndex});
+    if (const auto id = entry.find("id"); id != entry.end())
+      ClaimId(ReadId(*id), Place{object, componentIndex});
     _prototype.objects[object].components.push_back(std::move(component));
     if (!waiting.refs.empty()) _waiting.push_back(std::move(waiting));
   }
@@ -168,7 +173,8 @@ class Reader {
   }
 
   void ClaimId(int64_t id, std::optional<Place> place = std::nullopt) {
-    if (!_claimed.insert(id).second) _context.Fail("id", "id " + std::to_string(id) + " is used twice in the file");
+    if (!_claimed.insert(id).second)
+      _context.Fail("id", "id " + std::to_string(id) + " is used twice in the file");
     if (place) _places.emplace(id, *place);
   }
 
@@ -187,7 +193,8 @@ class Reader {
     const std::string id = "id " + std::to_string(ref.target);
     const auto found = _places.find(ref.target);
     if (found == _places.end()) {
-      if (_assetIds.contains(ref.target)) _context.Fail(ref.name, id + " is an asset, not an object or component");
+      if (_assetIds.contains(ref.target))
+        _context.Fail(ref.name, id + " is an asset, not an object or component");
       _context.Fail(ref.name, "dangling reference: " + id + " names nothing in this file");
     }
     const Place place = found->second;

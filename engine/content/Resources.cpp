@@ -18,7 +18,8 @@ void Resources::UnloadUnusedAssets() {
   // Dropping an asset may release the last hold on another (a scene's templates), hence the loop.
   bool dropped = true;
   while (dropped) {
-    dropped = std::erase_if(resources._cache, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0;
+    dropped =
+        std::erase_if(resources._cache, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0;
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <memory>
 #include <string>
 #include <string_view>

@@ -12,7 +12,8 @@ std::shared_ptr<const Template> AssetFormat<Template>::Read(std::string text, Re
                                    [](const ObjectPrototype& object) { return object.parent < 0; });
   if (roots != 1) {
     context.SetPlace({});
-    context.Fail("objects", "a template holds exactly one root object, this one has " + std::to_string(roots));
+    context.Fail("objects",
+                 "a template holds exactly one root object, this one has " + std::to_string(roots));
   }
   return std::make_shared<const Template>(std::move(prototype));
 }

@@ -9,7 +9,7 @@
 #include "sdk/appopen/OfflineAppOpenAds.h"
 #include "sdk/attribution/OfflineAttribution.h"
 #include "sdk/bidding/OfflineAdBidding.h"
-#include "sdk/gameanalytics/OfflineGameAnalytics.h"
+#include "sdk/progression/OfflineProgressionAnalytics.h"
 #include "sdk/liveops/OfflineLiveOpsAnalytics.h"
 #include "sdk/review/OfflineInAppReview.h"
 #include "sdk/social/OfflineSocial.h"
@@ -129,7 +129,7 @@ TEST_F(OfflinePortsTest, SocialAndReviewComplete) {
 
 TEST_F(OfflinePortsTest, SendOnlyServicesLogWhatTheyAreToldAndNoConfigurationValues) {
   int64_t now = 0;
-  OfflineGameAnalytics game(logPath, [&] { return now; });
+  OfflineProgressionAnalytics game(logPath, [&] { return now; });
   OfflineAttribution attribution(logPath);
   OfflineAdBidding bidding(logPath);
 
@@ -144,7 +144,7 @@ TEST_F(OfflinePortsTest, SendOnlyServicesLogWhatTheyAreToldAndNoConfigurationVal
   bidding.SetAppStoreUrl("page/app");
 
   EXPECT_EQ(Log(),
-            "gameanalytics.AddProgressionEvent(Start, [\"stage_1\"], none)\n"
+            "progression.AddProgressionEvent(Start, [\"stage_1\"], none)\n"
             "attribution.Start({token=set, environment=Production, logLevel=Error, background=true, "
             "secret=set})\n"
             "attribution.TrackEvent(\"first_open\")\n"

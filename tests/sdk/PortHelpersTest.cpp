@@ -5,7 +5,7 @@
 
 #include "sdk/attribution/AttributionRecords.h"
 #include "sdk/bidding/IAdBidding.h"
-#include "sdk/gameanalytics/NamedTimers.h"
+#include "sdk/progression/NamedTimers.h"
 
 namespace sdk {
 namespace {

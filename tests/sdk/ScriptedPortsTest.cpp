@@ -12,7 +12,7 @@
 #include "sdk/appopen/ScriptedAppOpenAds.h"
 #include "sdk/attribution/ScriptedAttribution.h"
 #include "sdk/bidding/ScriptedAdBidding.h"
-#include "sdk/gameanalytics/ScriptedGameAnalytics.h"
+#include "sdk/progression/ScriptedProgressionAnalytics.h"
 #include "sdk/liveops/ScriptedLiveOpsAnalytics.h"
 #include "sdk/review/ScriptedInAppReview.h"
 #include "sdk/social/ScriptedSocial.h"
@@ -110,8 +110,8 @@ struct AppAnalyticsCase {
   Lines seen;
 };
 
-struct GameAnalyticsCase {
-  explicit GameAnalyticsCase(engine::MainThreadQueue& queue) : port(queue) {}
+struct ProgressionAnalyticsCase {
+  explicit ProgressionAnalyticsCase(engine::MainThreadQueue& queue) : port(queue) {}
 
   void Act() {
     port.AddProgressionEvent(ProgressionStatus::Complete, {"stage_3"}, 120);
@@ -128,7 +128,7 @@ struct GameAnalyticsCase {
   }
   static Lines ExpectedSeen() { return {}; }
 
-  ScriptedGameAnalytics port;
+  ScriptedProgressionAnalytics port;
   Lines seen;
 };
 
@@ -231,7 +231,7 @@ class ScriptedPortTest : public ::testing::Test {
   Case scenario{queue};
 };
 
-using Cases = ::testing::Types<AdMediationCase, AppOpenCase, AppAnalyticsCase, GameAnalyticsCase,
+using Cases = ::testing::Types<AdMediationCase, AppOpenCase, AppAnalyticsCase, ProgressionAnalyticsCase,
                                AttributionCase, AdBiddingCase, LiveOpsCase, SocialCase, InAppReviewCase>;
 TYPED_TEST_SUITE(ScriptedPortTest, Cases);
 

@@ -1,9 +1,6 @@
 #include "engine/world/camera/Camera.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
 #include "engine/world/camera/Screen.h"
 
 namespace engine {
@@ -21,30 +18,29 @@ float Camera::Aspect() const {
   return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
 }
 
-Vector2 Camera::HalfView(float distance) const {
-  const float halfHeight =
-      _orthographic ? _orthographicSize : std::tan(_fieldOfView * 0.5f * Mathf::kDeg2Rad) * distance;
-  return {halfHeight * Aspect(), halfHeight};
+CameraProjection Camera::Projection() const {
+  CameraProjection projection;
+  projection.position = GetTransform().Position();
+  projection.rotation = GetTransform().Rotation();
+  projection.orthographic = _orthographic;
+  projection.orthographicSize = _orthographicSize;
+  projection.fieldOfView = _fieldOfView;
+  projection.nearClipPlane = _nearClipPlane;
+  projection.pixelWidth = Screen::Width();
+  projection.pixelHeight = Screen::Height();
+  return projection;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-  const Transform& pose = GetTransform();
-  const Vector3 local = Quaternion::Inverse(pose.Rotation()) * (world - pose.Position());
-  const Vector2 half = HalfView(local.z);
-  return {0.5f + local.x / (2.0f * half.x), 0.5f + local.y / (2.0f * half.y), local.z};
+  return Projection().WorldToViewportPoint(world);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-  const Vector3 viewport = WorldToViewportPoint(world);
-  return {viewport.x * static_cast<float>(Screen::Width()), viewport.y * static_cast<float>(Screen::Height()),
-          viewport.z};
+  return Projection().WorldToScreenPoint(world);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
-  const Transform& pose = GetTransform();
-  const Vector2 half = HalfView(viewport.z);
-  const Vector3 local{(viewport.x - 0.5f) * 2.0f * half.x, (viewport.y - 0.5f) * 2.0f * half.y, viewport.z};
-  return pose.Position() + pose.Rotation() * local;
+  return Projection().ViewportToWorldPoint({viewport.x, viewport.y}, viewport.z);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
@@ -53,14 +49,11 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Ray Camera::ViewportPointToRay(Vector2 viewport) const {
-  const Vector3 start = ViewportToWorldPoint({viewport.x, viewport.y, _nearClipPlane});
-  if (_orthographic) return Ray(start, GetTransform().Forward());
-  return Ray(start, start - GetTransform().Position());
+  return Projection().ViewportPointToRay(viewport);
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
-  return ViewportPointToRay(
-      {screen.x / static_cast<float>(Screen::Width()), screen.y / static_cast<float>(Screen::Height())});
+  return Projection().ScreenPointToRay(screen);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/world/camera/CameraProjection.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ class Camera : public Behaviour {
   float NearClipPlane() const { return _nearClipPlane; }
   void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
   float Aspect() const;
+  // The camera's pose, lens and the screen's size, as one value that does the projection maths.
+  CameraProjection Projection() const;
 
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
@@ -47,9 +50,6 @@ class Camera : public Behaviour {
   }
 
  private:
-  // Half the view's width and height at `distance` in front of the camera.
-  Vector2 HalfView(float distance) const;
-
   bool _orthographic = false;
   float _orthographicSize = 5.0f;
   float _fieldOfView = 60.0f;

@@ -10,18 +10,18 @@ struct ScreenSize {
   int32_t height = Screen::kDefaultHeight;
 };
 
-ScreenSize& Size() {
+ScreenSize& CurrentSize() {
   return Runtime::Current().Statics<ScreenSize>();
 }
 
 }  // namespace
 
 int32_t Screen::Width() {
-  return Size().width;
+  return CurrentSize().width;
 }
 
 int32_t Screen::Height() {
-  return Size().height;
+  return CurrentSize().height;
 }
 
 void Screen::SetResolution(int32_t width, int32_t height) {
@@ -29,7 +29,7 @@ void Screen::SetResolution(int32_t width, int32_t height) {
     Runtime::Current().GetLog().Error("Screen size must be positive; kept as it was");
     return;
   }
-  Size() = {width, height};
+  CurrentSize() = {width, height};
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
 
 // The size in pixels of the screen the game draws to, per runtime. Headless runs keep the default,
@@ -13,6 +15,8 @@ class Screen {
 
   static int32_t Width();
   static int32_t Height();
+  static Vector2 Size() { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+  // A size below one pixel is refused with an error log, and the size stays as it was.
   static void SetResolution(int32_t width, int32_t height);
 };
 

@@ -7,7 +7,6 @@
 
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

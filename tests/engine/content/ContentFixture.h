@@ -62,9 +62,7 @@ class Stock : public Behaviour {
   }
 
  protected:
-  void Awake() override {
-    Record("Awake" + std::string(Slot ? "(slot " + Slot->Name() + ")" : ""));
-  }
+  void Awake() override { Record("Awake" + std::string(Slot ? "(slot " + Slot->Name() + ")" : "")); }
   void OnEnable() override { Record("OnEnable"); }
   void Start() override { Record("Start"); }
   void Record(const std::string& hook) {

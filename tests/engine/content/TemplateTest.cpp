@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::BigStock;
+using ::testing::ElementsAre;
 using testing::Stock;
 
 constexpr const char* kShelf = R"({
@@ -76,7 +76,8 @@ TEST_F(Templates, AnActiveCopyGetsItsHooksInsideTheCallWithItsReferencesAlreadyB
   const auto shelf = Shelf();
   EXPECT_TRUE(Hooks().empty());  // a template is inert
   Instantiate(*shelf);
-  EXPECT_THAT(Hooks(), ElementsAre("Shelf.Awake(slot Slot)", "Shelf.OnEnable", "Slot.Awake", "Slot.OnEnable"));
+  EXPECT_THAT(Hooks(),
+              ElementsAre("Shelf.Awake(slot Slot)", "Shelf.OnEnable", "Slot.Awake", "Slot.OnEnable"));
   runtime.Step();
   EXPECT_THAT(std::vector(Hooks().begin() + 4, Hooks().end()), ElementsAre("Shelf.Start", "Slot.Start"));
 }
@@ -104,7 +105,8 @@ TEST_F(Templates, UnderAParentTheLocalPlacementIsKeptAndAWorldPoseIsExact) {
   ExpectNear(placed.GetTransform().LocalPosition(), {1, 0, 2});
   ExpectNear(placed.GetTransform().LocalEulerAngles(), {0, 90, 0});
 
-  GameObject& dropped = Instantiate(*shelf, Vector3{5, 0, 5}, Quaternion::Euler(0, 45, 0), &aisle.GetTransform());
+  GameObject& dropped =
+      Instantiate(*shelf, Vector3{5, 0, 5}, Quaternion::Euler(0, 45, 0), &aisle.GetTransform());
   EXPECT_EQ(dropped.GetTransform().Parent(), &aisle.GetTransform());
   ExpectNear(dropped.GetTransform().Position(), {5, 0, 5});
   ExpectNear(dropped.GetTransform().EulerAngles(), {0, 45, 0});

@@ -87,6 +87,14 @@ TEST_F(RaycastTest, WorldPointsRoundTripThroughTheScreenInBothProjections) {
       16.0f, 1e-3f);
 }
 
+TEST_F(RaycastTest, ScreenSizeMustBePositive) {
+  Screen::SetResolution(0, 100);  // would divide every projection by zero
+  EXPECT_EQ(Screen::Width(), Screen::kDefaultWidth);
+  EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+  Screen::SetResolution(1920, 1080);
+  EXPECT_FLOAT_EQ(camera.Aspect(), 1920.0f / 1080.0f);
+}
+
 TEST_F(RaycastTest, TapTellsTheNearestObjectsHandlers) {
   TapCounter& onPlayer = player.AddComponent<TapCounter>();
   TapCounter& onGround = ground.AddComponent<TapCounter>();

@@ -1,0 +1,32 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+
+namespace engine::ui {
+
+namespace {
+
+template <class Flag>
+bool AllGroups(const GameObject& object, Flag flag) {
+  for (const CanvasGroup* group : object.GetComponentsInParent<CanvasGroup>(true)) {
+    if (group->Enabled() && !flag(*group)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+  _alpha = Mathf::Clamp01(alpha);
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
+  return AllGroups(object, [](const CanvasGroup& group) { return group.BlocksRaycasts(); });
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+  return AllGroups(object, [](const CanvasGroup& group) { return group.Interactable(); });
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+
+// Alpha and pointer rules for an object and everything below it. The effective flags of an object
+// are the AND over the enabled groups on it and its ancestors: one group that does not block
+// raycasts lets the pointer pass through the whole subtree (a hidden panel: alpha 0, not blocking),
+// one group that is not interactable makes every widget below it ignore clicks while still catching
+// them. Alpha only fades; it does not decide hits.
+class CanvasGroup : public Behaviour {
+ public:
+  float Alpha() const { return _alpha; }
+  // Clamped to [0, 1].
+  void SetAlpha(float alpha);
+  bool Interactable() const { return _interactable; }
+  void SetInteractable(bool interactable) { _interactable = interactable; }
+  bool BlocksRaycasts() const { return _blocksRaycasts; }
+  void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+
+  // The effective flags for `object`.
+  static bool AllowsRaycasts(const GameObject& object);
+  static bool AllowsInteraction(const GameObject& object);
+
+ private:
+  float _alpha = 1.0f;
+  bool _interactable = true;
+  bool _blocksRaycasts = true;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,150 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/IWorldPointerTarget.h"
+#include "engine/world/physics/PhysicsWorld.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+bool HasClickHandler(const GameObject& object) {
+  for (IPointerClickHandler* handler : object.GetComponents<IPointerClickHandler>()) {
+    if (dynamic_cast<Component&>(*handler).Enabled()) return true;
+  }
+  return false;
+}
+
+// The hit object, or its nearest ancestor, that takes clicks; null when none does.
+GameObject* ClickTarget(GameObject& hit) {
+  for (Transform* at = &hit.GetTransform(); at != nullptr; at = at->Parent()) {
+    if (HasClickHandler(at->GetGameObject())) return &at->GetGameObject();
+  }
+  return nullptr;
+}
+
+void SendClick(GameObject& target, Vector2 screenPoint) {
+  const PointerEventData event{screenPoint};
+  for (IPointerClickHandler* handler : target.GetComponents<IPointerClickHandler>()) {
+    if (dynamic_cast<Component&>(*handler).Enabled()) handler->OnPointerClick(event);
+  }
+}
+
+bool IsHitBy(const Graphic& graphic, Vector3 point) {
+  if (!graphic.Enabled() || !graphic.RaycastTarget()) return false;
+  const Canvas* canvas = graphic.GetCanvas();
+  if (canvas == nullptr || !canvas->Enabled() || !canvas->IsScreenSpace()) return false;
+  const RectTransform* rect = graphic.GetRectTransform();
+  return rect != nullptr && rect->ContainsWorldPoint(point) &&
+         CanvasGroup::AllowsRaycasts(graphic.GetGameObject());
+}
+
+}  // namespace
+
+EventSystem::Registry& EventSystem::GetRegistry() {
+  return Runtime::Current().Statics<Registry>();
+}
+
+EventSystem* EventSystem::Current() {
+  const std::vector<Ref<EventSystem>>& enabled = GetRegistry().enabled;
+  return enabled.empty() ? nullptr : enabled.back().Get();
+}
+
+void EventSystem::SetWorldTarget(IWorldPointerTarget* target) {
+  GetRegistry().worldTarget = target;
+}
+
+void EventSystem::OnEnable() {
+  GetRegistry().enabled.emplace_back(this);
+}
+
+void EventSystem::OnDisable() {
+  std::erase(GetRegistry().enabled, Ref<EventSystem>(this));
+  _press = Press::None;
+}
+
+Graphic* EventSystem::RaycastAt(Vector2 screenPoint) const {
+  const Vector3 point{screenPoint.x, screenPoint.y, 0.0f};
+  Graphic* best = nullptr;
+  int32_t bestOrder = 0;
+  // Hierarchy order is drawing order: on equal sorting orders a later hit is drawn over an earlier one.
+  for (GameObject* object : Runtime::Current().AllObjects()) {
+    if (!object->ActiveInHierarchy()) continue;
+    for (Graphic* graphic : object->GetComponents<Graphic>()) {
+      if (!IsHitBy(*graphic, point)) continue;
+      const int32_t order = graphic->GetCanvas()->SortingOrder();
+      if (best == nullptr || order >= bestOrder) {
+        best = graphic;
+        bestOrder = order;
+      }
+    }
+  }
+  return best;
+}
+
+void EventSystem::Dispatch(Graphic* hit, Vector2 screenPoint) {
+  if (hit == nullptr) {
+    // A click no graphic caught is cast into the world from the main camera, unless another
+    // receiver was set.
+    if (IWorldPointerTarget* world = GetRegistry().worldTarget) {
+      world->OnWorldClick(screenPoint);
+    } else {
+      PhysicsWorld::Current().Tap(screenPoint);
+    }
+    return;
+  }
+  if (GameObject* target = ClickTarget(hit->GetGameObject())) SendClick(*target, screenPoint);
+}
+
+void EventSystem::ClickAt(Vector2 screenPoint) {
+  if (!IsActiveAndEnabled()) return;
+  Dispatch(RaycastAt(screenPoint), screenPoint);
+}
+
+bool EventSystem::Click(const Button& button) {
+  const auto* rect = button.GetComponent<RectTransform>();
+  if (rect == nullptr || !IsActiveAndEnabled()) return false;
+  const Vector3 center = rect->WorldCenter();
+  const Vector2 point{center.x, center.y};
+  Graphic* hit = RaycastAt(point);
+  const bool reached = hit != nullptr && hit->GetTransform().IsChildOf(button.GetTransform());
+  ClickAt(point);
+  return reached;
+}
+
+void EventSystem::Update() {
+  if (Current() == this) TrackPointer();
+}
+
+void EventSystem::TrackPointer() {
+  input::Input& input = input::Input::Current();
+  const input::Pointer& pointer =
+      input.TouchscreenPresent() ? input.GetTouchscreen().PrimaryTouch() : input.Mouse();
+  const Vector2 point = pointer.Position();
+  if (pointer.WasPressedThisFrame()) {
+    Graphic* hit = RaycastAt(point);
+    _press = hit != nullptr ? Press::OnInterface : Press::OnWorld;
+    _pressedHandler = hit != nullptr ? Ref<GameObject>(ClickTarget(hit->GetGameObject())) : Ref<GameObject>();
+  } else if (pointer.WasReleasedThisFrame() && _press != Press::None) {
+    Graphic* hit = RaycastAt(point);
+    if (_press == Press::OnWorld && hit == nullptr) {
+      Dispatch(nullptr, point);
+    } else if (_press == Press::OnInterface && hit != nullptr) {
+      GameObject* target = ClickTarget(hit->GetGameObject());
+      if (target != nullptr && target == _pressedHandler.Get()) SendClick(*target, point);
+    }
+    _press = Press::None;
+  }
+}
+
+}  // namespace engine::ui

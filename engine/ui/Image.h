@@ -1,0 +1,30 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine::ui {
+
+// A sprite drawn in the rectangle, tinted by the colour; the fill amount is the shown fraction of a
+// filled image (bars and radial timers).
+class Image : public Graphic {
+ public:
+  const Sprite& GetSprite() const { return _sprite; }
+  void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+
+  float FillAmount() const { return _fillAmount; }
+  // Clamped to [0, 1].
+  void SetFillAmount(float amount);
+
+  // Sizes the rectangle to the sprite's pixels: the anchors close on the lower-left one, so the
+  // rectangle is exactly that size. Nothing without a sprite or a rect transform.
+  void SetNativeSize();
+
+ private:
+  Sprite _sprite;
+  float _fillAmount = 1.0f;
+};
+
+}  // namespace engine::ui

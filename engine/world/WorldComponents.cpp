@@ -1,0 +1,28 @@
+#include "engine/world/WorldComponents.h"
+
+#include "engine/content/ComponentTypes.h"
+#include "engine/world/animation/Animator.h"
+#include "engine/world/audio/AudioSource.h"
+#include "engine/world/camera/Camera.h"
+#include "engine/world/navigation/NavMeshAgent.h"
+#include "engine/world/particles/ParticleSystem.h"
+#include "engine/world/physics/BoxCollider.h"
+#include "engine/world/physics/CapsuleCollider.h"
+#include "engine/world/physics/Rigidbody.h"
+#include "engine/world/physics/SphereCollider.h"
+
+namespace engine {
+
+void RegisterWorldComponents() {
+  ComponentTypes::Register<BoxCollider>("BoxCollider");
+  ComponentTypes::Register<SphereCollider>("SphereCollider");
+  ComponentTypes::Register<CapsuleCollider>("CapsuleCollider");
+  ComponentTypes::Register<Rigidbody>("Rigidbody");
+  ComponentTypes::Register<Camera>("Camera");
+  ComponentTypes::Register<NavMeshAgent>("NavMeshAgent");
+  ComponentTypes::Register<Animator>("Animator");
+  ComponentTypes::Register<ParticleSystem>("ParticleSystem");
+  ComponentTypes::Register<AudioSource>("AudioSource");
+}
+
+}  // namespace engine
