@@ -27,6 +27,9 @@ class KSystem : public engine::Behaviour {
   static void StopRoutine(const engine::RoutineHandle& handle);
   static void StopRoutine(std::string_view routineName);
 
+  template <class V>
+  void VisitFields(V& /*visitor*/) {}  // no editor fields
+
  protected:
   void Awake() override;
   void Update() override;
