@@ -146,6 +146,18 @@ TEST_F(KPoolTest, FreeInstancesAreReusedFirstInFirstOutAndReturnedOnce) {
   EXPECT_FALSE(KPool::Return(&holder));  // not pooled
 }
 
+TEST_F(KPoolTest, AFreeInstanceDestroyedWhileItWaitsIsNeverHandedOut) {
+  MakePool({"Bill"});
+  const engine::Ref<engine::GameObject> first = KPool::Get("Bill");
+  KPool::Return(first);
+  engine::Object::Destroy(first.Get());
+  runtime.Step();
+  ASSERT_FALSE(first);
+  const engine::Ref<engine::GameObject> next = KPool::Get("Bill");
+  EXPECT_TRUE(next);
+  EXPECT_NE(next, first);
+}
+
 TEST_F(KPoolTest, TheTypedGetRemembersTheFirstTypeAskedFor) {
   MakePool({"Bill", "Hand"});
   Bill* bill = KPool::Get<Bill>("Bill");
