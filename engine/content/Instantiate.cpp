@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/content/PrototypeBuilder.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ namespace {
 
 template <class Place>
 GameObject& Copy(const Template& original, Place place) {
+  Runtime::Current().GetTime().ChargeInstantiation();  // the real time a copy takes
   const Prototype& prototype = original.GetPrototype();
   const std::vector<GameObject*> objects = PrototypeBuilder::Build(prototype);
   place(objects.front()->GetTransform());

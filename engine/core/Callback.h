@@ -8,6 +8,7 @@
 #include <functional>
 #include <new>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -22,6 +23,13 @@ namespace detail {
 inline uint64_t NextCallbackSerial() {
   static std::atomic<uint64_t> next{1};
   return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Hashes the bytes of a trivially copyable value, such as a pointer to member function.
+template <class T>
+size_t HashBytes(const T& value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&value), sizeof(T)));
 }
 
 template <class Fn, class R, class... Args>
@@ -120,6 +128,14 @@ class Callback<R(Args...)> {
     return a._ops == nullptr || a._ops->equal == nullptr || a._ops->equal(a._storage, b._storage);
   }
 
+  // Consistent with ==, so callbacks can key hash maps.
+  size_t Hash() const {
+    if (_ops == nullptr) return 0;
+    size_t hash = std::hash<const void*>{}(_ops) ^ std::hash<uint64_t>{}(_serial);
+    if (_ops->hash != nullptr) hash ^= _ops->hash(_storage) + 0x9E3779B9u + (hash << 6) + (hash >> 2);
+    return hash;
+  }
+
  private:
   static constexpr size_t kInlineSize = 4 * sizeof(void*);
 
@@ -129,6 +145,7 @@ class Callback<R(Args...)> {
     Method method;
     R operator()(Args&&... args) const { return std::invoke(method, target, std::forward<Args>(args)...); }
     friend bool operator==(const BoundMember&, const BoundMember&) = default;
+    size_t Hash() const { return std::hash<const void*>{}(target) ^ detail::HashBytes(method); }
   };
 
   template <class H, class Method>
@@ -149,16 +166,23 @@ class Callback<R(Args...)> {
     friend bool operator==(const HandleMember& a, const HandleMember& b) {
       return a.handle == b.handle && a.method == b.method;
     }
+    size_t Hash() const {
+      size_t hash = detail::HashBytes(method);
+      if constexpr (requires { std::hash<H>{}(handle); }) hash ^= std::hash<H>{}(handle);
+      return hash;
+    }
   };
 
-  // How one payload type is called, copied, moved, destroyed and compared. A null copy or relocate
-  // means the storage bytes are copied as they are; a null equal means identity by serial alone.
+  // How one payload type is called, copied, moved, destroyed, compared and hashed. A null copy or
+  // relocate means the storage bytes are copied as they are; a null equal (and hash) means identity
+  // by serial alone.
   struct Ops {
     R (*invoke)(void* storage, Args&&... args);
     void (*copy)(void* to, const void* from);
     void (*relocate)(void* to, void* from);
     void (*destroy)(void* storage);
     bool (*equal)(const void* a, const void* b);
+    size_t (*hash)(const void* storage);
   };
 
   template <class P>
@@ -197,6 +221,13 @@ class Callback<R(Args...)> {
     }
     if constexpr (kByValue) {
       ops.equal = [](const void* a, const void* b) { return Payload<P>(a) == Payload<P>(b); };
+      ops.hash = [](const void* s) {
+        if constexpr (std::is_pointer_v<P>) {
+          return std::hash<P>{}(Payload<P>(s));
+        } else {
+          return Payload<P>(s).Hash();
+        }
+      };
     }
     return ops;
   }
@@ -268,3 +299,8 @@ template <class... ArgsThenResult>
 using Func = Callback<typename detail::FuncSignature<ArgsThenResult...>::type>;
 
 }  // namespace engine
+
+template <class Signature>
+struct std::hash<engine::Callback<Signature>> {
+  size_t operator()(const engine::Callback<Signature>& callback) const { return callback.Hash(); }
+};

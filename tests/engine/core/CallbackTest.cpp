@@ -105,6 +105,24 @@ TEST(CallbackTest, HandleTargetsCompareByHandleAndSkipADeadTarget) {
   EXPECT_THROW(peek(0), std::bad_function_call);
 }
 
+TEST(CallbackTest, EqualCallbacksHashAlike) {
+  Counter a;
+  Counter* slot = &a;
+  auto lambda = [](int) {};
+  Action<int> closure(lambda);
+  const std::pair<Action<int>, Action<int>> equal[] = {
+      {Action<int>(&a, &Counter::Add), Action<int>(&a, &Counter::Add)},
+      {Action<int>(CountFree), Action<int>(&CountFree)},
+      {Action<int>(FakeHandle{&slot}, &Counter::Add), Action<int>(FakeHandle{&slot}, &Counter::Add)},
+      {closure, Action<int>(closure)},
+      {Action<int>(), Action<int>(nullptr)},
+  };
+  for (const auto& [x, y] : equal) {
+    ASSERT_EQ(x, y);
+    EXPECT_EQ(std::hash<Action<int>>{}(x), std::hash<Action<int>>{}(y));
+  }
+}
+
 class EventTest : public ::testing::Test {
  protected:
   Action<> Record(std::string name) {
