@@ -1,14 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 // The per-runtime home of state that higher layers would otherwise keep in statics (event bus,
 // delayed calls, pools, singletons): one instance per type, made on first use and destroyed with
-// the runtime in reverse order of creation.
+// the runtime in reverse order of creation. Get<T>() is an index into a flat table (each type has a
+// dense process-wide number), so per-frame and per-dispatch paths can call it freely.
 class RuntimeStatics {
  public:
   RuntimeStatics() = default;
@@ -18,14 +19,9 @@ class RuntimeStatics {
 
   template <class T>
   T& Get() {
-    const void* key = KeyOf<T>();
-    if (auto found = _index.find(key); found != _index.end()) return *static_cast<T*>(found->second);
-    // Made before it is recorded, so statics it uses while being made are destroyed after it.
-    auto made = std::make_unique<T>();
-    T* instance = made.get();
-    _instances.push_back(Holder{made.release(), [](void* p) { delete static_cast<T*>(p); }});
-    _index.emplace(key, instance);
-    return *instance;
+    const size_t slot = SlotOf<T>();
+    if (slot < _bySlot.size() && _bySlot[slot] != nullptr) return *static_cast<T*>(_bySlot[slot]);
+    return Make<T>(slot);
   }
 
   void Clear() {
@@ -34,7 +30,7 @@ class RuntimeStatics {
       _instances.pop_back();
       last.destroy(last.instance);
     }
-    _index.clear();
+    _bySlot.clear();
   }
 
  private:
@@ -44,13 +40,28 @@ class RuntimeStatics {
   };
 
   template <class T>
-  static const void* KeyOf() {
-    static const char key = 0;
-    return &key;
+  T& Make(size_t slot) {
+    // Made before it is recorded, so statics it uses while being made are destroyed after it.
+    auto made = std::make_unique<T>();
+    T* instance = made.get();
+    _instances.push_back(Holder{made.release(), [](void* p) { delete static_cast<T*>(p); }});
+    if (slot >= _bySlot.size()) _bySlot.resize(slot + 1, nullptr);
+    _bySlot[slot] = instance;
+    return *instance;
+  }
+
+  static size_t NextSlot() {
+    static size_t next = 0;
+    return next++;
+  }
+  template <class T>
+  static size_t SlotOf() {
+    static const size_t slot = NextSlot();
+    return slot;
   }
 
   std::vector<Holder> _instances;
-  std::unordered_map<const void*, void*> _index;
+  std::vector<void*> _bySlot;  // by SlotOf<T>(); null until made
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "CoreLib/Runtime/Core/KApi.h"
 
 #include "CoreLib/Runtime/Core/ExceptionText.h"
-#include "CoreLib/Runtime/Core/RuntimeLocal.h"
 #include "engine/core/Runtime.h"
 
 namespace vn::corelib {
@@ -12,7 +11,7 @@ struct KApi::Statics {
 };
 
 KApi::Statics& KApi::State() {
-  return RuntimeLocal<Statics>();
+  return engine::Runtime::Current().Statics<Statics>();
 }
 
 bool KApi::EnableLog() {

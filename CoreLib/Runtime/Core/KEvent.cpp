@@ -4,7 +4,6 @@
 #include <memory>
 #include <unordered_map>
 
-#include "CoreLib/Runtime/Core/RuntimeLocal.h"
 #include "engine/core/Runtime.h"
 
 namespace vn::corelib {
@@ -15,12 +14,12 @@ struct KEvent::Statics {
 };
 
 KEvent::Dispatcher& KEvent::Global() {
-  return vn::corelib::RuntimeLocal<Statics>().global;
+  return engine::Runtime::Current().Statics<Statics>().global;
 }
 
 KEvent::Dispatcher* KEvent::Get(const engine::Object* dsp, bool autoNew) {
   if (dsp == nullptr) return nullptr;
-  auto& dispatchers = vn::corelib::RuntimeLocal<Statics>().dispatcherMap;
+  auto& dispatchers = engine::Runtime::Current().Statics<Statics>().dispatcherMap;
   if (const auto found = dispatchers.find(dsp->InstanceId()); found != dispatchers.end())
     return found->second.get();
   if (!autoNew) return nullptr;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "CoreLib/Runtime/Core/ExceptionText.h"
-#include "CoreLib/Runtime/Core/RuntimeLocal.h"
 #include "CoreLib/Runtime/System/KSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/text/Rounding.h"
@@ -112,7 +111,7 @@ void KAsync::Interval::Callback(Statics& state) {
 }
 
 KAsync::Statics& KAsync::State() {
-  return vn::corelib::RuntimeLocal<Statics>();
+  return engine::Runtime::Current().Statics<Statics>();
 }
 
 int32_t KAsync::Frame() {

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "CoreLib/Runtime/Core/RuntimeLocal.h"
 #include "CoreLib/Runtime/System/KUpdate.h"
 #include "CoreLib/Runtime/System/PrefabPool.h"
 #include "engine/core/Runtime.h"
@@ -20,7 +19,7 @@ struct KPool::Statics {
 };
 
 KPool::Statics& KPool::State() {
-  return RuntimeLocal<Statics>();
+  return engine::Runtime::Current().Statics<Statics>();
 }
 
 void KPool::Awake() {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "CoreLib/Runtime/Core/RuntimeLocal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -22,7 +21,7 @@ void Warn(std::string message) {
 }  // namespace
 
 engine::Ref<KSoundFX>& KSoundFX::Api() {
-  return RuntimeLocal<Statics>().api;
+  return engine::Runtime::Current().Statics<Statics>().api;
 }
 
 void KSoundFX::Play(const std::string& clipName, float volume) {

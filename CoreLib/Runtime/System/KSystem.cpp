@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "CoreLib/Runtime/Core/RuntimeLocal.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 
@@ -14,7 +13,7 @@ struct KSystem::Statics {
 };
 
 KSystem::Statics& KSystem::State() {
-  return vn::corelib::RuntimeLocal<Statics>();
+  return engine::Runtime::Current().Statics<Statics>();
 }
 
 vn::corelib::FrameEvent& KSystem::OnUpdate() {

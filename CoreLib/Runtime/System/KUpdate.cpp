@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "CoreLib/Runtime/Core/RuntimeLocal.h"
 #include "CoreLib/Runtime/System/KSystem.h"
 #include "engine/core/Runtime.h"
 
@@ -22,7 +21,7 @@ struct KUpdate::Statics {
 };
 
 KUpdate::Statics& KUpdate::State() {
-  return vn::corelib::RuntimeLocal<Statics>();
+  return engine::Runtime::Current().Statics<Statics>();
 }
 
 int32_t KUpdate::OnUpdate(engine::Action<> callback, int32_t priority, bool once, int32_t delayInFrame) {
