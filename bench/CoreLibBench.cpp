@@ -10,6 +10,7 @@
 #include "CoreLib/Runtime/Core/KEvent.h"
 #include "CoreLib/Runtime/System/KAsync.h"
 #include "CoreLib/Runtime/System/KSystem.h"
+#include "bench/support/RatioReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -63,35 +64,11 @@ BENCHMARK(DirectFunctionCall);
 BENCHMARK(AsyncPassOverPendingEntries)->Arg(10'000);
 BENCHMARK(EmptyFrame);
 
-// Prints the dispatch's time over the direct call's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.benchmark_name() == "EventDispatchToOneHandler") _dispatch = run.GetAdjustedCPUTime();
-      if (run.benchmark_name() == "DirectFunctionCall") _direct = run.GetAdjustedCPUTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (_dispatch > 0 && _direct > 0) {
-      std::printf("event dispatch / direct std::function call: %.2fx (goal: within 3x)\n",
-                  _dispatch / _direct);
-    }
-  }
-
- private:
-  double _dispatch = 0;
-  double _direct = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
+    reporter.PrintRatio("event dispatch / direct std::function call (goal: within 3x)",
+                        "EventDispatchToOneHandler", "DirectFunctionCall");
+  });
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/CaptureLogSink.h"
@@ -13,7 +14,9 @@ namespace engine::testing {
 // A fresh runtime per test, its log captured.
 class RuntimeTest : public ::testing::Test {
  protected:
-  RuntimeTest() { runtime.GetLog().AddSink(log); }
+  explicit RuntimeTest(RuntimeOptions options = {}) : runtime(std::move(options)) {
+    runtime.GetLog().AddSink(log);
+  }
   ~RuntimeTest() override { runtime.GetLog().RemoveSink(log); }
 
   void StepFrames(int frames) {

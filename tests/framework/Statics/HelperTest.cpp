@@ -39,7 +39,7 @@ class RecordingParser : public IParser {
 
 class HelperTest : public engine::testing::RuntimeTest {
  protected:
-  HelperTest() {
+  explicit HelperTest(engine::RuntimeOptions options = {}) : RuntimeTest(std::move(options)) {
     Helper::SetTextResources([this](std::string_view path) -> std::optional<std::string> {
       const auto found = resources.find(std::string(path));
       if (found == resources.end()) return std::nullopt;
@@ -117,30 +117,16 @@ TEST_F(HelperTest, RemoteAddressIsTheEndpointThenTheProjectCode) {
 }
 
 // The packaged tables under content/, read from the content folder as the game reads them.
-class PackagedStaticsTest : public ::testing::Test {
+class PackagedStaticsTest : public HelperTest {
  protected:
+  PackagedStaticsTest() : HelperTest(Options()) { Helper::SetTextResources(nullptr); }
+
   static engine::RuntimeOptions Options() {
     engine::RuntimeOptions options;
     options.contentPath =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
     return options;
   }
-
-  std::optional<bool> LoadGameTables() {
-    Helper::Init(std::make_unique<Parser>());
-    std::optional<bool> result;
-    Helper::Load([&result](bool isSuccess) {
-      result = isSuccess;
-      if (isSuccess) DataBase::SetInitialized();
-    });
-    return result;
-  }
-
-  PackagedStaticsTest() { runtime.GetLog().AddSink(log); }
-  ~PackagedStaticsTest() override { runtime.GetLog().RemoveSink(log); }
-
-  engine::Runtime runtime{Options()};
-  engine::CaptureLogSink log;
 };
 
 TEST_F(PackagedStaticsTest, RemoteConfigRowsMatchTheGoldenRecords) {
