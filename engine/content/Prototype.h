@@ -22,7 +22,8 @@ struct ComponentPrototype {
   std::vector<ResolvedRef> refs;
 };
 
-struct ObjectPrototype {
+// The plain members of an object entry, read like any record's fields.
+struct ObjectHeader {
   std::string name = "GameObject";
   std::string tag = "Untagged";
   int32_t layer = 0;
@@ -30,6 +31,20 @@ struct ObjectPrototype {
   Vector3 position;
   Quaternion rotation;
   Vector3 scale = Vector3::One();
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("name", name);
+    v("tag", tag);
+    v("layer", layer);
+    v("active", active);
+    v("position", position);
+    v("rotation", rotation);
+    v("scale", scale);
+  }
+};
+
+struct ObjectPrototype : ObjectHeader {
   int32_t parent = -1;  // index in Prototype::objects, -1 for a root
   std::vector<ComponentPrototype> components;
 };

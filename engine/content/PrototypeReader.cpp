@@ -16,28 +16,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The plain members of an object entry, read like any record's fields.
-struct ObjectHeader {
-  std::string name = "GameObject";
-  std::string tag = "Untagged";
-  int32_t layer = 0;
-  bool active = true;
-  Vector3 position;
-  Quaternion rotation;
-  Vector3 scale = Vector3::One();
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("name", name);
-    v("tag", tag);
-    v("layer", layer);
-    v("active", active);
-    v("position", position);
-    v("rotation", rotation);
-    v("scale", scale);
-  }
-};
-
 // What a file-local id names: an object, or one of its components.
 struct Place {
   size_t object = 0;
@@ -104,13 +82,7 @@ class Reader {
 
     const size_t index = _prototype.objects.size();
     ObjectPrototype& object = _prototype.objects.emplace_back();
-    object.name = values.name;
-    object.tag = values.tag;
-    object.layer = values.layer;
-    object.active = values.active;
-    object.position = values.position;
-    object.rotation = values.rotation;
-    object.scale = values.scale;
+    static_cast<ObjectHeader&>(object) = std::move(values);
     object.parent = parent;
     if (const auto id = entry.find("id"); id != entry.end()) ClaimId(ReadId(*id), Place{index, -1});
 
