@@ -189,7 +189,7 @@ class Item : public engine::Behaviour {
   }
 
  protected:
-  // Stops the item's flights where they are, without their completions.
+  // Stops the item's flights where they are, without their completions. An override calls it.
   void OnDisable() override;
 
  private:
