@@ -3,10 +3,13 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
 
 namespace Kestrolane {
 
-// Everything that is carried, stacked, shelved, eaten, thrown away or paid in a store.
+// Everything that is carried, stacked, shelved, eaten, thrown away or paid in a store. A template
+// fixes its kinds and its scale in a box; holders record in it the cell they gave it, and the item
+// mover clears its placed flag while it flies and sets it again once the flight time has passed.
 class Item : public engine::Behaviour {
  public:
   // Every kind of goods. Stored by number in the save record: the values are part of its format.
@@ -156,6 +159,45 @@ class Item : public engine::Behaviour {
     Fish = 31,
     Lobster = 32,
   };
+
+  // The scale the item takes when a packing box receives it.
+  engine::Vector3 TargetScale = engine::Vector3::One();
+
+  ItemType GetItemType() const { return _itemType; }
+  ShelfType GetShelfType() const { return _shelfType; }
+  // Editor fields; templates set them.
+  void SetItemType(ItemType itemType) { _itemType = itemType; }
+  void SetShelfType(ShelfType shelfType) { _shelfType = shelfType; }
+
+  // False while an item mover flies the item to a holder.
+  bool IsPlaced() const { return _isPlaced; }
+  void Place() { _isPlaced = true; }
+  void Take() { _isPlaced = false; }
+
+  // The world position a holder gave the item (money piles).
+  engine::Vector3 TargetPosition() const { return _targetPosition; }
+  void SetTargetPosition(engine::Vector3 position) { _targetPosition = position; }
+  // The cell a holder gave the item, local to the holder's item parent.
+  engine::Vector3 TargetLocalPosition() const { return _targetLocalPosition; }
+  void SetTargetLocalPosition(engine::Vector3 position) { _targetLocalPosition = position; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("_itemType", _itemType);
+    v("_shelfType", _shelfType);
+    v("TargetScale", TargetScale);
+  }
+
+ protected:
+  // Stops the item's flights where they are, without their completions. An override calls it.
+  void OnDisable() override;
+
+ private:
+  ItemType _itemType = ItemType::Coke;
+  ShelfType _shelfType = ShelfType::Water;
+  bool _isPlaced = false;
+  engine::Vector3 _targetPosition;
+  engine::Vector3 _targetLocalPosition;
 };
 
 }  // namespace Kestrolane
