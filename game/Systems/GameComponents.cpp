@@ -1,9 +1,38 @@
 #include "game/Systems/GameComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "game/StoreV2/GlobalSO.h"
+#include "game/StoreV2/InputReader.h"
+#include "game/StoreV2/KEventListener.h"
+#include "game/StoreV2/ScriptableListInt.h"
+#include "game/StoreV2/ScriptableRuntimeAnimator.h"
+#include "game/StoreV2/StarterAssetsInputs.h"
+#include "game/StoreV2/TweenInitializer.h"
+#include "game/Systems/Bootstrap.h"
+#include "game/Systems/LoadingGame.h"
+#include "game/Systems/PlayerRewardOffline.h"
+#include "game/Systems/PlayerSetting.h"
+#include "game/Systems/SaveSystem.h"
+#include "packages/sharedvars/SharedAssetKinds.h"
 
 namespace Kestrolane {
 
-void RegisterGameComponents() {}
+void RegisterGameComponents() {
+  using engine::ComponentTypes;
+  ComponentTypes::Register<GlobalSO>("GlobalSO");
+  ComponentTypes::Register<Systems::Bootstrap>("Bootstrap");
+  ComponentTypes::Register<LoadingGame>("LoadingGame");
+  ComponentTypes::Register<SaveSystem>("SaveSystem");
+  ComponentTypes::Register<PlayerSetting>("PlayerSetting");
+  ComponentTypes::Register<PlayerRewardOffline>("PlayerRewardOffline");
+  ComponentTypes::Register<InputReader>("InputReader");
+  ComponentTypes::Register<StarterAssetsInputs>("StarterAssetsInputs");
+  ComponentTypes::Register<KEventListener>("KEventListener");
+  ComponentTypes::Register<TweenInitializer>("TweenInitializer");
+
+  sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
+  kinds.Register<ScriptableListInt>("ScriptableListInt");
+  kinds.Register<ScriptableRuntimeAnimator>("ScriptableRuntimeAnimator");
+}
 
 }  // namespace Kestrolane
