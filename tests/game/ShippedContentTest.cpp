@@ -10,6 +10,7 @@
 #include "packages/sharedvars/ScriptableBool.h"
 #include "packages/sharedvars/ScriptableInt.h"
 #include "packages/sharedvars/ScriptableVector2.h"
+#include "tests/support/SourcePath.h"
 
 namespace Kestrolane {
 namespace {
@@ -18,7 +19,8 @@ namespace {
 // currencies and the input variables for the whole run.
 TEST(ShippedContentTest, TheLoadingSceneRegistersTheSharedVariables) {
   engine::RuntimeOptions options;
-  options.contentPath = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+  options.contentPath =
+      engine::testing::SourceFile(__FILE__).parent_path().parent_path().parent_path() / "content";
   engine::Runtime runtime(options);
   packages::RegisterPackageComponents();
   RegisterGameComponents();

@@ -68,7 +68,8 @@ class EditorFieldsTest : public ContentTest {
 };
 
 TEST_F(EditorFieldsTest, ARecordNamesItsAssetsThroughItsAssetTable) {
-  Write("records/Level.json", R"({"assets": [{"id": 1, "path": "templates/Prize"}, {"id": 2, "path": "records/Coin"}],
+  Write("records/Level.json",
+        R"({"assets": [{"id": 1, "path": "templates/Prize"}, {"id": 2, "path": "records/Coin"}],
                                   "Prize": {"ref": 1}, "Rewards": [{"ref": 2}, null]})");
   const auto level = Resources::Load<Level>("records/Level");
   ASSERT_NE(level, nullptr);
@@ -137,7 +138,8 @@ TEST_F(EditorFieldsTest, AnActionListNamingAnUnknownMethodOrANonObjectIsRefused)
     SCOPED_TRACE(c.error);
     log.Clear();
     Write("templates/Panel.template.json", R"({"objects": [{"name": "Panel",
-        "components": [{"type": "Switch", "fields": {"OnPress": )" + c.list + R"(}}],
+        "components": [{"type": "Switch", "fields": {"OnPress": )" +
+                                               c.list + R"(}}],
         "children": [{"id": 2, "name": "Bulb", "components": [{"id": 3, "type": "Lamp"}]}]}]})");
     EXPECT_EQ(Resources::Load<Template>("templates/Panel"), nullptr);
     const auto errors = log.Messages(LogLevel::Error);

@@ -14,9 +14,9 @@
 namespace Kestrolane {
 namespace {
 
+using sharedvars::ScriptableInt;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using sharedvars::ScriptableInt;
 
 class GlobalSOTest : public testing::GameTest {
  protected:

@@ -137,14 +137,14 @@ TEST_F(InputReaderTest, AnEventListenerRunsItsActionsOnlyWhileEnabled) {
 }
 
 TEST_F(InputReaderTest, AnActionNamingAnUnknownMethodOrAComponentIsRefused) {
-  for (const std::string call : {R"({"target": {"ref": 1}, "method": "Explode"})",
-                                 R"({"target": {"ref": 2}, "method": "Play"})"}) {
+  for (const std::string call :
+       {R"({"target": {"ref": 1}, "method": "Explode"})", R"({"target": {"ref": 2}, "method": "Play"})"}) {
     SCOPED_TRACE(call);
     log.Clear();
     Write("scenes/Store0.scene.json", R"({"objects": [
         {"id": 1, "name": "MoneyFx", "components": [{"id": 2, "type": "FlyInProbe"}]},
         {"name": "Listener", "components": [{"type": "KEventListener", "fields": {"onEventHandler": [)" +
-                                              call + "]}}]}]}");
+                                          call + "]}}]}]}");
     engine::Resources::UnloadUnusedAssets();
     EXPECT_FALSE(OpenScene("scenes/Store0"));
     const auto errors = Messages(engine::LogLevel::Error);

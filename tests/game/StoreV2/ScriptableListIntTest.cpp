@@ -48,8 +48,8 @@ TEST_F(ScriptableListIntTest, GetIndexByValueFindsTheSmallestGreaterElement) {
     int32_t index;
   };
   ScriptableListInt& list = List();
-  for (const Case& c : {Case{{5, 20, 15, 15}, 10, 2}, Case{{5, 20, 15, 15}, 30, 3}, Case{{5, 20, 15, 15}, 4, 0},
-                        Case{{5, 20, 15, 15}, 15, 1}, Case{{}, 10, -1}}) {
+  for (const Case& c : {Case{{5, 20, 15, 15}, 10, 2}, Case{{5, 20, 15, 15}, 30, 3},
+                        Case{{5, 20, 15, 15}, 4, 0}, Case{{5, 20, 15, 15}, 15, 1}, Case{{}, 10, -1}}) {
     list.InitDefaultValue(c.list);
     EXPECT_EQ(list.GetIndexByValue(c.value), c.index) << "value " << c.value;
   }

@@ -15,8 +15,8 @@
 namespace Kestrolane {
 namespace {
 
-using ::testing::ElementsAre;
 using Systems::Bootstrap;
+using ::testing::ElementsAre;
 
 struct InitTrace {
   std::vector<std::string> calls;
@@ -49,8 +49,9 @@ class SaveReader : public engine::Behaviour {
  protected:
   void Awake() override {
     SaveSystem* save = SaveSystem::Instance();
-    Trace().push_back(save != nullptr ? "reader saw PurchaseProgress " + std::to_string(save->Data.PurchaseProgress.at(0))
-                                      : "reader saw no save system");
+    Trace().push_back(save != nullptr
+                          ? "reader saw PurchaseProgress " + std::to_string(save->Data.PurchaseProgress.at(0))
+                          : "reader saw no save system");
   }
 };
 
@@ -109,7 +110,9 @@ TEST_F(BootstrapTest, AThrowingEntryEndsItsListWithOneLoggedExceptionAndEmptyOrD
   second.Fails = true;
   engine::Object::DestroyImmediate(&gone.GetGameObject());
 
-  MakeBootstrap({engine::Ref<Initializable>(&first), {}, engine::Ref<Initializable>(&second),
+  MakeBootstrap({engine::Ref<Initializable>(&first),
+                 {},
+                 engine::Ref<Initializable>(&second),
                  engine::Ref<Initializable>(&third)},
                 {});
 
@@ -127,8 +130,9 @@ TEST_F(BootstrapTest, AThrowingEntryEndsItsListWithOneLoggedExceptionAndEmptyOrD
 TEST_F(BootstrapTest, AComponentInBothListsRunsTwiceAndOnlyTheStartListIsCached) {
   TraceInit& both = Script("both");
   TraceInit& early = Script("early");
-  Bootstrap& bootstrap = MakeBootstrap({engine::Ref<Initializable>(&early), engine::Ref<Initializable>(&both)},
-                                       {engine::Ref<Initializable>(&both)});
+  Bootstrap& bootstrap =
+      MakeBootstrap({engine::Ref<Initializable>(&early), engine::Ref<Initializable>(&both)},
+                    {engine::Ref<Initializable>(&both)});
   EXPECT_THAT(Trace(), ElementsAre("early", "both"));
 
   StepFrames(1);

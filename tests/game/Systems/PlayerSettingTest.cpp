@@ -75,9 +75,10 @@ TEST_F(PlayerRewardOfflineTest, ANewRecordOpensTheFirstStore) {
   EXPECT_TRUE(data.Stores[0].isUnlock);
   EXPECT_FALSE(data.Stores[1].isUnlock);
   EXPECT_EQ(data.LastTimeQuit, Now());
-  EXPECT_EQ(Store().GetString("data_reward_offline"),
-            R"({"Stores":[{"id":5,"isUnlock":true,"levelReward":0,"reward":0},{"id":7,"isUnlock":false,"levelReward":0,"reward":0}],"LastTimeQuit":")" +
-                Now() + R"(","RewardIncrementInterval":60,"Version":1})");
+  EXPECT_EQ(
+      Store().GetString("data_reward_offline"),
+      R"({"Stores":[{"id":5,"isUnlock":true,"levelReward":0,"reward":0},{"id":7,"isUnlock":false,"levelReward":0,"reward":0}],"LastTimeQuit":")" +
+          Now() + R"(","RewardIncrementInterval":60,"Version":1})");
 }
 
 TEST_F(PlayerRewardOfflineTest, ANewerConfigurationRebuildsTheStoresKeepingThoseThatStay) {

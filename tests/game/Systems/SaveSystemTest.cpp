@@ -74,11 +74,12 @@ TEST_F(SaveSystemTest, AFirstStartWritesTheNewRecordOnceWithOneFlush) {
   EXPECT_THAT(save.Data.PurchaseProgress, ElementsAre(4, 7, 6));
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(flushes, 1);
-  EXPECT_EQ(Store().GetString("data_key"),
-            R"({"ResourcesCounts":[],"PurchaseProgress":[4,7,6],"UnlockableItemsData":[],"UpgradableItemsData":[],)"
-            R"("StartLevelData":[0,0,0],"TurnOnAdsInter":false,"TurnOnAdsRVMoney":false,"TurnOnAdsRVSpeed":false,)"
-            R"("TurnOnAdsRVStaffCleaner":false,"SpeedBoostDataArray":)" +
-                Three(kEmptySpeed) + R"(,"StaffCleanerDataArray":)" + Three(kEmptyCleaner) + "}");
+  EXPECT_EQ(
+      Store().GetString("data_key"),
+      R"({"ResourcesCounts":[],"PurchaseProgress":[4,7,6],"UnlockableItemsData":[],"UpgradableItemsData":[],)"
+      R"("StartLevelData":[0,0,0],"TurnOnAdsInter":false,"TurnOnAdsRVMoney":false,"TurnOnAdsRVSpeed":false,)"
+      R"("TurnOnAdsRVStaffCleaner":false,"SpeedBoostDataArray":)" +
+          Three(kEmptySpeed) + R"(,"StaffCleanerDataArray":)" + Three(kEmptyCleaner) + "}");
 }
 
 TEST_F(SaveSystemTest, AUsedRecordLoadsWithoutAWriteAndSavesBackInTheSameForm) {
@@ -143,7 +144,8 @@ TEST_F(SaveSystemTest, AnUnreadableRecordIsKeptAsideAndANewOneStarts) {
 }
 
 TEST_F(SaveSystemTest, MembersOfTheWrongKindKeepTheirDefaults) {
-  Store().SetString("data_key", R"({"PurchaseProgress":[2,2,2],"TurnOnAdsInter":"yes","StartLevelData":"none"})");
+  Store().SetString("data_key",
+                    R"({"PurchaseProgress":[2,2,2],"TurnOnAdsInter":"yes","StartLevelData":"none"})");
   SetUpRun();
   SaveSystem& save = Initialized(1);
   EXPECT_THAT(save.Data.PurchaseProgress, ElementsAre(2, 2, 2));

@@ -23,8 +23,9 @@ namespace Kestrolane::testing {
 class GameTest : public ::testing::Test {
  protected:
   GameTest() : root(MakeFolder("content")), data(MakeFolder("data")) {
-    Write("build.json",
-          R"({"scenes": [{"name": "Boot", "path": "scenes/Boot"}, {"name": "Loading", "path": "scenes/Loading"},
+    Write(
+        "build.json",
+        R"({"scenes": [{"name": "Boot", "path": "scenes/Boot"}, {"name": "Loading", "path": "scenes/Loading"},
               {"name": "Store0", "path": "scenes/Store0"}, {"name": "Store1", "path": "scenes/Store1"},
               {"name": "Store2", "path": "scenes/Store2"}]})");
     Start();
@@ -50,8 +51,8 @@ class GameTest : public ::testing::Test {
   // Writes a shared-variable asset file at assets/<name>.asset.json.
   void WriteVariable(const std::string& name, const std::string& kind, const std::string& id,
                      const std::string& extra = {}) const {
-    Write("assets/" + name + ".asset.json", R"({"kind": ")" + kind + R"(", "name": ")" + name +
-                                                R"(", "id": ")" + id + "\"" + extra + "}");
+    Write("assets/" + name + ".asset.json",
+          R"({"kind": ")" + kind + R"(", "name": ")" + name + R"(", "id": ")" + id + "\"" + extra + "}");
   }
 
   // Loads a scene of the build list by path and steps one frame.
@@ -94,8 +95,9 @@ class GameTest : public ::testing::Test {
 
   static std::filesystem::path MakeFolder(const char* what) {
     static int made = 0;
-    auto path = std::filesystem::temp_directory_path() /
-                ("game-test-" + std::string(what) + "-" + std::to_string(getpid()) + "-" + std::to_string(++made));
+    auto path =
+        std::filesystem::temp_directory_path() /
+        ("game-test-" + std::string(what) + "-" + std::to_string(getpid()) + "-" + std::to_string(++made));
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     return path;
