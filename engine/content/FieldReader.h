@@ -34,8 +34,10 @@ class GameObject;
 // Beyond the plain-record types it reads Vector2 and Vector3 ([x, y(, z)]), Quaternion (Euler
 // degrees [x, y, z]), references {"ref": id} to objects and components of the same file, which it
 // records in the context for the loader to resolve (in a component's own fields and lists only), and
-// assets {"ref": id} naming an entry of the file's asset table, loaded through Resources. null
-// leaves a reference or an asset empty.
+// assets {"ref": id} naming an entry of the file's asset table, loaded through Resources, or, for an
+// AssetHandle field, through the asset kind's AssetHandleSource. null leaves a reference or an
+// asset empty. An ActionList field (a component's own) is a list of {"target": {"ref": object id},
+// "method": name}, each method one that EditorMethods knows.
 class FieldReader {
  public:
   FieldReader(const nlohmann::ordered_json& object, ReadContext& context, std::string prefix = {})
