@@ -24,6 +24,9 @@ function(store_test_program name)
   endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # Tests that read the packaged content find it by this definition rather than from __FILE__,
+  # which a compiler launcher may make relative to the build folder.
+  target_compile_definitions(${name} PRIVATE STORE_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${ARG_LABEL}
     DISCOVERY_TIMEOUT 60)

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/ActionList.h"
+#include "engine/content/AssetHandle.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Object.h"
@@ -52,6 +54,20 @@ class FieldDumper {
     } else if constexpr (IsAsset<T>::value) {
       return field ? nlohmann::ordered_json{{"asset", Resources::Current().PathOf(field.get())}}
                    : nlohmann::ordered_json();
+    } else if constexpr (IsAssetHandle<T>::value) {
+      return field ? nlohmann::ordered_json{{"asset",
+                                             AssetHandleSource<typename IsAssetHandle<T>::Asset>::Describe(
+                                                 *field)}}
+                   : nlohmann::ordered_json();
+    } else if constexpr (kIsActionList<T>) {
+      auto list = nlohmann::ordered_json::array();
+      for (const ActionCall& call : field.calls) {
+        const auto* target = call.target.Get();
+        list.push_back({{"target", target ? nlohmann::ordered_json{{"ref", target->InstanceId()}}
+                                          : nlohmann::ordered_json()},
+                        {"method", call.method}});
+      }
+      return list;
     } else if constexpr (IsVector<T>::value) {
       auto list = nlohmann::ordered_json::array();
       for (const auto& element : field) list.push_back(Value(element));

@@ -6,6 +6,12 @@
 
 #include "engine/core/Ref.h"
 
+namespace engine {
+template <class T>
+class AssetHandle;
+struct ActionList;
+}  // namespace engine
+
 // The field types editor fields may have beyond those of plain records: vectors and rotations,
 // references to objects and components (engine::Ref) and assets (std::shared_ptr<const Asset>).
 
@@ -31,5 +37,17 @@ template <class T, class A>
 struct IsRefList<std::vector<Ref<T>, A>> : std::true_type {
   using Target = T;
 };
+
+// A writable asset (see AssetHandle.h).
+template <class T>
+struct IsAssetHandle : std::false_type {};
+template <class T>
+struct IsAssetHandle<AssetHandle<T>> : std::true_type {
+  using Asset = T;
+};
+
+// An editor action list (see ActionList.h).
+template <class T>
+inline constexpr bool kIsActionList = std::is_same_v<T, ActionList>;
 
 }  // namespace engine::field_kinds

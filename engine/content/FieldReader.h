@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/ActionList.h"
+#include "engine/content/AssetHandle.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/content/ReadContext.h"
 #include "engine/content/Resources.h"
@@ -32,8 +34,10 @@ class GameObject;
 // Beyond the plain-record types it reads Vector2 and Vector3 ([x, y(, z)]), Quaternion (Euler
 // degrees [x, y, z]), references {"ref": id} to objects and components of the same file, which it
 // records in the context for the loader to resolve (in a component's own fields and lists only), and
-// assets {"ref": id} naming an entry of the file's asset table, loaded through Resources. null
-// leaves a reference or an asset empty.
+// assets {"ref": id} naming an entry of the file's asset table, loaded through Resources, or, for an
+// AssetHandle field, through the asset kind's AssetHandleSource. null leaves a reference or an
+// asset empty. An ActionList field (a component's own) is a list of {"target": {"ref": object id},
+// "method": name}, each method one that EditorMethods knows.
 class FieldReader {
  public:
   FieldReader(const nlohmann::ordered_json& object, ReadContext& context, std::string prefix = {})
@@ -99,6 +103,10 @@ class FieldReader {
       ReadRef<typename IsRef<T>::Target>(json, field, name, element);
     } else if constexpr (IsAsset<T>::value) {
       ReadAsset<typename IsAsset<T>::Asset>(json, field, name);
+    } else if constexpr (IsAssetHandle<T>::value) {
+      ReadAssetHandle(json, field, name);
+    } else if constexpr (kIsActionList<T>) {
+      ReadActionList(json, field, name, element);
     } else if constexpr (IsVector<T>::value) {
       if (!json.is_array()) Expected(name, "a list", json);
       T list(json.size());
@@ -161,6 +169,48 @@ class FieldReader {
       _context.Fail(name, "id " + std::to_string(id) + " is not in the file's asset table");
     field = Resources::Load<Asset>(*path);
     if (!field) _context.Fail(name, "asset '" + *path + "' is missing or malformed");
+  }
+
+  template <class Asset>
+  void ReadAssetHandle(const nlohmann::ordered_json& json, AssetHandle<Asset>& field,
+                       const std::string& name) {
+    field = {};
+    if (json.is_null()) return;
+    const int64_t id = RefId(json, name);
+    const std::string* path = _context.AssetPath(id);
+    if (path == nullptr)
+      _context.Fail(name, "id " + std::to_string(id) + " is not in the file's asset table");
+    std::string reason;
+    Asset* asset = AssetHandleSource<Asset>::Load(*path, reason);
+    if (asset == nullptr) _context.Fail(name, "asset '" + *path + "' " + reason);
+    field = AssetHandle<Asset>(asset);
+  }
+
+  // Each entry's target is an object reference waiting for the loader, as a list element's would.
+  void ReadActionList(const nlohmann::ordered_json& json, ActionList& field, const std::string& name,
+                      int32_t element) {
+    field.calls.clear();
+    if (!json.is_array()) Expected(name, "a list of {\"target\": {\"ref\": id}, \"method\": name}", json);
+    if (_context.Refs() == nullptr || element != -1) {
+      _context.Fail(name, "action lists belong in a component's own fields");
+    }
+    for (size_t i = 0; i < json.size(); ++i) {
+      const std::string entryName = name + "[" + std::to_string(i) + "]";
+      const auto& entry = json[i];
+      const bool ok = entry.is_object() && entry.size() == 2 && entry.contains("target") &&
+                      entry.contains("method") && entry["method"].is_string();
+      if (!ok) Expected(entryName, "{\"target\": {\"ref\": id}, \"method\": name}", entry);
+      const std::string method = entry["method"].get<std::string>();
+      if (!EditorMethods::Has(method)) _context.Fail(entryName, "unknown method '" + method + "'");
+      PendingRef pending;
+      pending.name = entryName + ".target";
+      pending.field = _index;
+      pending.element = static_cast<int32_t>(i);
+      pending.target = RefId(entry["target"], pending.name);
+      pending.wantsObject = true;
+      _context.Refs()->push_back(pending);
+      field.calls.push_back({{}, method});
+    }
   }
 
   int64_t RefId(const nlohmann::ordered_json& json, const std::string& name) const {

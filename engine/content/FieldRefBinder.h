@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/content/ActionList.h"
 #include "engine/content/ContentRef.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +19,12 @@ class FieldRefBinder {
   template <class T>
   void operator()(std::string_view, T& field) {
     using namespace field_kinds;
-    if constexpr (IsRef<T>::value || IsRefList<T>::value) {
+    if constexpr (kIsActionList<T>) {
+      for (const BoundRef& ref : _refs) {
+        if (ref.field == _index)
+          field.calls[static_cast<size_t>(ref.element)].target = Cast<GameObject>(ref.target);
+      }
+    } else if constexpr (IsRef<T>::value || IsRefList<T>::value) {
       for (const BoundRef& ref : _refs) {
         if (ref.field != _index) continue;
         if constexpr (IsRef<T>::value) {

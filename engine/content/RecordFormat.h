@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/AssetTable.h"
 #include "engine/content/FieldReader.h"
 #include "engine/content/ReadContext.h"
 #include "engine/content/Resources.h"
@@ -13,11 +14,17 @@
 
 namespace engine {
 
-// Reads a record file's object into `record`, strictly; missing fields keep their values.
+// Reads a record file's object into `record`, strictly; missing fields keep their values. Like a
+// scene, the file may list the assets its fields name under "assets" (a name no record field may
+// take); a field naming a missing or malformed asset refuses the whole file.
 template <PlainRecord T>
 void ReadRecordFile(std::string_view text, ReadContext& context, T& record) {
-  const nlohmann::ordered_json json = context.Parse(text);
+  nlohmann::ordered_json json = context.Parse(text);
   if (!json.is_object()) context.Fail({}, "expected an object of fields");
+  if (const auto assets = json.find("assets"); assets != json.end()) {
+    ReadAssetTable(*assets, context);
+    json.erase("assets");
+  }
   FieldReader reader(json, context);
   record.VisitFields(reader);
   reader.RefuseUnknown();

@@ -7,10 +7,23 @@
 #include "game/Item/Garbage.h"
 #include "game/Item/Goods.h"
 #include "game/Item/Tomato.h"
+#include "game/StoreV2/GlobalSO.h"
+#include "game/StoreV2/InputReader.h"
+#include "game/StoreV2/KEventListener.h"
+#include "game/StoreV2/ScriptableListInt.h"
+#include "game/StoreV2/ScriptableRuntimeAnimator.h"
+#include "game/StoreV2/StarterAssetsInputs.h"
+#include "game/StoreV2/TweenInitializer.h"
+#include "game/Systems/Bootstrap.h"
+#include "game/Systems/LoadingGame.h"
+#include "game/Systems/PlayerRewardOffline.h"
+#include "game/Systems/PlayerSetting.h"
+#include "game/Systems/SaveSystem.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/StaffTargetPoint.h"
 #include "game/Wallet/Money.h"
+#include "packages/sharedvars/SharedAssetKinds.h"
 
 namespace Kestrolane {
 
@@ -26,6 +39,20 @@ void RegisterGameComponents() {
   ComponentTypes::Register<ClientTargetPoint>("ClientTargetPoint");
   ComponentTypes::Register<GoodsTargetPoint>("GoodsTargetPoint");
   ComponentTypes::Register<StaffTargetPoint>("StaffTargetPoint");
+  ComponentTypes::Register<GlobalSO>("GlobalSO");
+  ComponentTypes::Register<Systems::Bootstrap>("Bootstrap");
+  ComponentTypes::Register<LoadingGame>("LoadingGame");
+  ComponentTypes::Register<SaveSystem>("SaveSystem");
+  ComponentTypes::Register<PlayerSetting>("PlayerSetting");
+  ComponentTypes::Register<PlayerRewardOffline>("PlayerRewardOffline");
+  ComponentTypes::Register<InputReader>("InputReader");
+  ComponentTypes::Register<StarterAssetsInputs>("StarterAssetsInputs");
+  ComponentTypes::Register<KEventListener>("KEventListener");
+  ComponentTypes::Register<TweenInitializer>("TweenInitializer");
+
+  sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
+  kinds.Register<ScriptableListInt>("ScriptableListInt");
+  kinds.Register<ScriptableRuntimeAnimator>("ScriptableRuntimeAnimator");
 }
 
 }  // namespace Kestrolane

@@ -20,6 +20,12 @@ class Joystick : public engine::Behaviour {
   float Radius() const { return _radius; }
   void SetRadius(float pixels);
 
+  // The editor field: "Radius" (pixels to full tilt).
+  template <class V>
+  void VisitFields(V& v) {
+    v("Radius", _radius);
+  }
+
   // Pointer input from the interface, in screen pixels.
   void OnPointerDown(engine::Vector2 screenPosition);
   void OnDrag(engine::Vector2 screenPosition);

@@ -30,6 +30,14 @@ class SharedAssets {
     return created;
   }
 
+  // Takes an asset made elsewhere (a content file's), under the same id rule as Create.
+  ScriptableAsset& Adopt(std::unique_ptr<ScriptableAsset> asset) {
+    CheckNewId(asset->Id());
+    ScriptableAsset& adopted = *asset;
+    Register(std::move(asset));
+    return adopted;
+  }
+
   // The first asset made under the name, or null when there is none. One of another kind is a
   // programming error: std::bad_cast.
   template <class T>

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -123,8 +122,7 @@ class PackagedStaticsTest : public HelperTest {
 
   static engine::RuntimeOptions Options() {
     engine::RuntimeOptions options;
-    options.contentPath =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+    options.contentPath = STORE_CONTENT_DIR;
     return options;
   }
 };

@@ -12,12 +12,12 @@
 #include "game/Item/FrosterCup.h"
 #include "game/Systems/GameComponents.h"
 #include "tests/engine/content/ContentFixture.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/support/FrameTest.h"
 
 namespace Kestrolane {
 namespace {
 
-class GoodsTest : public testing::GameTest {};
+class GoodsTest : public testing::FrameTest {};
 
 // Each notice reaches its listeners with the holder's flight time, and with none it raises nothing
 // and reports nothing.

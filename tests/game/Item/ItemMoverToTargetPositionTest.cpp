@@ -15,7 +15,7 @@
 #include "game/Systems/GameComponents.h"
 #include "packages/tween/TweenManager.h"
 #include "tests/engine/content/ContentFixture.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/support/FrameTest.h"
 
 namespace Kestrolane {
 namespace {
@@ -26,7 +26,7 @@ using engine::Vector3;
 // With the default 0.15 s, the first frame of 1/64 s at or past the wait is the tenth.
 constexpr int kFramesToPlace = 10;
 
-class ItemMoverTest : public testing::GameTest {
+class ItemMoverTest : public testing::FrameTest {
  protected:
   Goods& NewGoods(const std::string& name = "Goods") { return Make<Goods>(name); }
   int ActiveTweens() { return tween::TweenManager::Current().ActiveTweenCount(); }

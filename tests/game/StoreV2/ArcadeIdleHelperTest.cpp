@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "packages/tween/Tweens.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/support/FrameTest.h"
 
 namespace Kestrolane {
 namespace {
@@ -16,7 +16,7 @@ using engine::Transform;
 using engine::Vector3;
 using testing::ExpectNear;
 
-class ArcadeIdleHelperTest : public testing::GameTest {
+class ArcadeIdleHelperTest : public testing::FrameTest {
  protected:
   Transform& NewTransform(const char* name) { return engine::GameObject::Create(name).GetTransform(); }
 };

@@ -5,12 +5,12 @@
 #include "engine/math/Quaternion.h"
 #include "game/Item/Goods.h"
 #include "game/TargetPoints/GoodsTargetPoint.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/support/FrameTest.h"
 
 namespace Kestrolane {
 namespace {
 
-class TargetPointTest : public testing::GameTest {
+class TargetPointTest : public testing::FrameTest {
  protected:
   TargetPointTest() : point(Make<GoodsTargetPoint>("Point")) {
     point.Cleared += [this] { ++cleared; };

@@ -14,8 +14,8 @@ namespace Kestrolane::testing {
 // The frame time of the game's tests: 1/64 s, so that times add up exactly.
 inline constexpr float kFrame = 1.0f / 64.0f;
 
-// A fresh runtime per test, stepped in frames of kFrame.
-class GameTest : public engine::testing::RuntimeTest {
+// A fresh runtime per test, stepped in frames of kFrame, for components made in code.
+class FrameTest : public engine::testing::RuntimeTest {
  protected:
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) runtime.Step(kFrame);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/world/animation/AnimatorController.h"
+#include "packages/sharedvars/ScriptableReference.h"
+
+namespace Kestrolane {
+
+// The animator controller given to objects that lack one for the opening ("SO_OpeningAnimator").
+using ScriptableRuntimeAnimator = sharedvars::ScriptableReference<const engine::AnimatorController*>;
+
+}  // namespace Kestrolane

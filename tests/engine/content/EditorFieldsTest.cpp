@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/content/ActionList.h"
+#include "engine/content/EditorMethods.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/ObjectDump.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
+#include "engine/ui/Sprite.h"
+#include "tests/engine/content/ContentFixture.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+// A light that an action list switches on.
+class Lamp : public Behaviour {
+ public:
+  int Lit = 0;
+  void TurnOn() { ++Lit; }
+  template <class V>
+  void VisitFields(V&) {}
+};
+
+// A component with an action list.
+class Switch : public Behaviour {
+ public:
+  ActionList OnPress;
+  template <class V>
+  void VisitFields(V& v) {
+    v("OnPress", OnPress);
+  }
+};
+
+struct Reward {
+  ui::Sprite image;
+  std::string title;
+  template <class V>
+  void VisitFields(V& v) {
+    v("image", image);
+    v("title", title);
+  }
+};
+
+struct Level {
+  std::shared_ptr<const Template> Prize;
+  std::vector<std::shared_ptr<const Reward>> Rewards;
+  template <class V>
+  void VisitFields(V& v) {
+    v("Prize", Prize);
+    v("Rewards", Rewards);
+  }
+};
+
+class EditorFieldsTest : public ContentTest {
+ protected:
+  EditorFieldsTest() {
+    ComponentTypes::Register<Lamp>("Lamp");
+    ComponentTypes::Register<Switch>("Switch");
+    EditorMethods::Register<Lamp>("TurnOn", &Lamp::TurnOn);
+    Write("templates/Prize.template.json", R"({"objects": [{"name": "Prize"}]})");
+    Write("records/Coin.json", R"({"image": {"name": "Coin", "size": [32, 16]}, "title": "Coins"})");
+  }
+};
+
+TEST_F(EditorFieldsTest, ARecordNamesItsAssetsThroughItsAssetTable) {
+  Write("records/Level.json",
+        R"({"assets": [{"id": 1, "path": "templates/Prize"}, {"id": 2, "path": "records/Coin"}],
+                                  "Prize": {"ref": 1}, "Rewards": [{"ref": 2}, null]})");
+  const auto level = Resources::Load<Level>("records/Level");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->Prize, Resources::Load<Template>("templates/Prize"));
+  ASSERT_EQ(level->Rewards.size(), 2u);
+  EXPECT_EQ(level->Rewards[0]->image, (ui::Sprite{"Coin", {32.0f, 16.0f}}));
+  EXPECT_EQ(level->Rewards[1], nullptr);
+}
+
+TEST_F(EditorFieldsTest, ARecordNamingAMissingAssetOrABadTableIsRefusedWhole) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  for (const Case& c :
+       {Case{R"({"assets": [{"id": 1, "path": "templates/Prize"}, {"id": 2, "path": "records/Gone"}],
+                 "Prize": {"ref": 1}, "Rewards": [{"ref": 2}]})",
+             "field 'Rewards[0]': asset 'records/Gone' is missing or malformed"},
+        Case{R"({"assets": [{"id": 1, "path": "templates/Prize"}, {"id": 1, "path": "records/Coin"}]})",
+             "id 1 is used twice"},
+        Case{R"({"Prize": {"ref": 1}})", "id 1 is not in the file's asset table"},
+        Case{R"({"assets": {"id": 1}})", "field 'assets'"}}) {
+    SCOPED_TRACE(c.error);
+    log.Clear();
+    Write("records/Level.json", c.text);
+    EXPECT_EQ(Resources::Load<Level>("records/Level"), nullptr);
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.back(), HasSubstr("records/Level.json"));
+    EXPECT_THAT(errors.back(), HasSubstr(c.error));
+  }
+}
+
+TEST_F(EditorFieldsTest, AnActionListCallsItsMethodsOnTheCopysOwnObjects) {
+  Write("templates/Panel.template.json", R"({"objects": [{"name": "Panel",
+      "components": [{"type": "Switch", "fields": {"OnPress": [{"target": {"ref": 2}, "method": "TurnOn"},
+                                                               {"target": {"ref": 2}, "method": "TurnOn"}]}}],
+      "children": [{"id": 2, "name": "Bulb", "components": [{"type": "Lamp"}]}]}]})");
+  const auto panel = Resources::Load<Template>("templates/Panel");
+  ASSERT_NE(panel, nullptr);
+  Switch* first = Instantiate<Switch>(*panel);
+  Switch* second = Instantiate<Switch>(*panel);
+
+  first->OnPress.Invoke();
+
+  Lamp* firstLamp = first->GetComponentInChildren<Lamp>();
+  Lamp* secondLamp = second->GetComponentInChildren<Lamp>();
+  EXPECT_EQ(firstLamp->Lit, 2);
+  EXPECT_EQ(secondLamp->Lit, 0);
+  const std::string dump = ObjectDump::Of(first->GetGameObject()).dump();
+  EXPECT_THAT(dump, HasSubstr(R"("method":"TurnOn")"));
+
+  Object::DestroyImmediate(&firstLamp->GetGameObject());
+  first->OnPress.Invoke();  // its target is gone: nothing to call
+}
+
+TEST_F(EditorFieldsTest, AnActionListNamingAnUnknownMethodOrANonObjectIsRefused) {
+  struct Case {
+    std::string list;
+    std::string error;
+  };
+  for (const Case& c : {Case{R"([{"target": {"ref": 2}, "method": "Explode"}])", "unknown method 'Explode'"},
+                        Case{R"([{"target": {"ref": 3}, "method": "TurnOn"}])", "is a component"},
+                        Case{R"([{"target": {"ref": 9}, "method": "TurnOn"}])", "dangling reference"},
+                        Case{R"([{"method": "TurnOn"}])", "expected {\"target\""}}) {
+    SCOPED_TRACE(c.error);
+    log.Clear();
+    Write("templates/Panel.template.json", R"({"objects": [{"name": "Panel",
+        "components": [{"type": "Switch", "fields": {"OnPress": )" +
+                                               c.list + R"(}}],
+        "children": [{"id": 2, "name": "Bulb", "components": [{"id": 3, "type": "Lamp"}]}]}]})");
+    EXPECT_EQ(Resources::Load<Template>("templates/Panel"), nullptr);
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.back(), HasSubstr("field 'OnPress[0]"));
+    EXPECT_THAT(errors.back(), HasSubstr(c.error));
+  }
+}
+
+}  // namespace
+}  // namespace engine::testing
