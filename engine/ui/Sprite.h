@@ -35,6 +35,13 @@ struct Sprite {
     return sprite;
   }
 
+  // Editor fields: a sprite asset by name and size; a texture is only set at run time.
+  template <class V>
+  void VisitFields(V& v) {
+    v("name", name);
+    v("size", size);
+  }
+
   friend bool operator==(const Sprite& a, const Sprite& b) {
     return a.name == b.name && a.size == b.size && a.texture == b.texture && a.rect.x == b.rect.x &&
            a.rect.y == b.rect.y && a.rect.width == b.rect.width && a.rect.height == b.rect.height &&

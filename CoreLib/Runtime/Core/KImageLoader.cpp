@@ -37,6 +37,12 @@ bool KImageLoader::IsLoading(const std::string& url) {
   return State().loadingMap.contains(url);
 }
 
+KImageLoader::Texture KImageLoader::Loaded(const std::string& url) {
+  const Statics& state = State();
+  const auto loaded = state.loadedMap.find(url);
+  return loaded == state.loadedMap.end() ? nullptr : loaded->second;
+}
+
 void KImageLoader::Load(const std::string& url, OnComplete onComplete) {
   if (url.empty()) {
     engine::Runtime::Current().GetLog().Info("Can not load a null url!");

@@ -43,6 +43,8 @@ class KImageLoader {
   static void Load(const std::string& url, OnComplete onComplete);
 
   static bool IsLoading(const std::string& url);
+  // The image of `url` in memory, or null.
+  static Texture Loaded(const std::string& url);
   static ImageCatalog& Catalog();
 
  private:
