@@ -19,7 +19,8 @@ constexpr float kMaxFrameTime = 0.05f;
 struct KTween::Statics {
   Statics() { KSystem::OnUpdate().Add(&KTween::UpdateFrame); }
 
-  std::vector<std::shared_ptr<Info>> execQueue;
+  // Raw: the queue keeps every tween of the walk alive, since it is compacted only before the walk.
+  std::vector<Info*> execQueue;
   std::vector<std::shared_ptr<Info>> queue;  // null slots until the next compaction
   std::unordered_map<AsyncId, std::shared_ptr<Info>> map;
 };
@@ -89,7 +90,7 @@ void KTween::UpdateFrame() {
         if (slot->delay >= dt) {
           slot->delay -= dt;
         } else {
-          state.execQueue.push_back(slot);
+          state.execQueue.push_back(slot.get());
         }
         break;
       case Status::Die:
@@ -97,7 +98,7 @@ void KTween::UpdateFrame() {
         ++empty;
         break;
       default:
-        state.execQueue.push_back(slot);
+        state.execQueue.push_back(slot.get());
         break;
     }
   }
@@ -105,7 +106,7 @@ void KTween::UpdateFrame() {
 
   // By index: callbacks never add to this list, only to the queue, which the next frame walks.
   for (size_t i = 0; i < state.execQueue.size(); ++i) {
-    const std::shared_ptr<Info> tween = state.execQueue[i];
+    Info* tween = state.execQueue[i];
     if (tween->status == Status::New) {
       if (!tween->ease) tween->ease = &Ease::Linear;
       tween->status = Status::Start;
