@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -13,6 +14,9 @@ namespace engine::ui {
 // time from a texture, that texture with the rectangle of it shown, the pivot (0..1 within the
 // rectangle) and the pixels per world unit. An empty name is no sprite.
 struct Sprite {
+  Sprite() = default;
+  Sprite(std::string spriteName, Vector2 spriteSize) : name(std::move(spriteName)), size(spriteSize) {}
+
   std::string name;
   Vector2 size;
   std::shared_ptr<const Texture2D> texture;

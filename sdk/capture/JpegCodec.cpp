@@ -37,7 +37,8 @@ ErrorManager* Install(jpeg_common_struct& info, ErrorManager& manager) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> JpegCodec::Encode(const Image& image, int32_t quality, std::string& error) {
+std::optional<std::vector<uint8_t>> JpegCodec::Encode(const Image& image, int32_t quality,
+                                                      std::string& error) {
   if (!image.IsWellFormed()) {
     error = "the image's size does not match its pixels";
     return std::nullopt;
@@ -65,7 +66,8 @@ std::optional<std::vector<uint8_t>> JpegCodec::Encode(const Image& image, int32_
   jpeg_set_quality(&info, quality < 1 ? 1 : (quality > 100 ? 100 : quality), TRUE);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
-    const uint8_t* row = image.Pixels.data() + static_cast<size_t>(info.next_scanline) * image.Width * channels;
+    const uint8_t* row =
+        image.Pixels.data() + static_cast<size_t>(info.next_scanline) * image.Width * channels;
     for (int32_t x = 0; x < image.Width; ++x) {
       for (int32_t c = 0; c < 3; ++c) rgb[static_cast<size_t>(x) * 3 + c] = row[x * channels + c];
     }
@@ -98,7 +100,8 @@ std::optional<Image> JpegCodec::Decode(std::span<const uint8_t> jpeg, PixelForma
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
   jpeg_read_header(&info, TRUE);
-  if (info.image_width == 0 || info.image_height == 0 || info.image_width > static_cast<JDIMENSION>(maxSide) ||
+  if (info.image_width == 0 || info.image_height == 0 ||
+      info.image_width > static_cast<JDIMENSION>(maxSide) ||
       info.image_height > static_cast<JDIMENSION>(maxSide)) {
     jpeg_destroy_decompress(&info);
     error = "JPEG image too large or empty";

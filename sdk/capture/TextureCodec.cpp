@@ -64,7 +64,8 @@ bool TextureCodec::LoadImage(engine::Texture2D& texture, std::span<const uint8_t
     image = JpegCodec::Decode(bytes, PixelFormat::Rgba32, kMaxSide, error);
   }
   if (!image || !image->IsWellFormed() || image->Width > kMaxSide || image->Height > kMaxSide) return false;
-  return texture.LoadRawPixels(image->Width, image->Height, FlipRows(image->Pixels, image->Width, image->Height));
+  return texture.LoadRawPixels(image->Width, image->Height,
+                               FlipRows(image->Pixels, image->Width, image->Height));
 }
 
 std::optional<std::vector<uint8_t>> TextureCodec::EncodeToPNG(const engine::Texture2D& texture) {
@@ -74,7 +75,8 @@ std::optional<std::vector<uint8_t>> TextureCodec::EncodeToPNG(const engine::Text
   return PngCodec::Encode(*image, error);
 }
 
-std::optional<std::vector<uint8_t>> TextureCodec::EncodeToJPG(const engine::Texture2D& texture, int32_t quality) {
+std::optional<std::vector<uint8_t>> TextureCodec::EncodeToJPG(const engine::Texture2D& texture,
+                                                              int32_t quality) {
   const std::optional<Image> image = ToImage(texture);
   if (!image) return std::nullopt;
   std::string error;

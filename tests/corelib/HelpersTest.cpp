@@ -30,10 +30,9 @@ struct Named {
 };
 
 TEST_F(HelpersTest, BuildMapKeepsTheFirstKeyAndSkipsMissingOnes) {
-  const std::vector<std::shared_ptr<Named>> list = {std::make_shared<Named>(Named{"a", 1}), nullptr,
-                                                    std::make_shared<Named>(Named{"", 2}),
-                                                    std::make_shared<Named>(Named{"a", 3}),
-                                                    std::make_shared<Named>(Named{"b", 4})};
+  const std::vector<std::shared_ptr<Named>> list = {
+      std::make_shared<Named>(Named{"a", 1}), nullptr, std::make_shared<Named>(Named{"", 2}),
+      std::make_shared<Named>(Named{"a", 3}), std::make_shared<Named>(Named{"b", 4})};
   std::unordered_map<std::string, int> map{{"stale", 0}};
   auto& result = KData::BuildMap(map, &list, [](const std::shared_ptr<Named>& item, int32_t) {
     return std::pair<std::optional<std::string>, int>(
@@ -44,11 +43,13 @@ TEST_F(HelpersTest, BuildMapKeepsTheFirstKeyAndSkipsMissingOnes) {
   EXPECT_THAT(Warnings(), ElementsAre("Key should not be null!", "Duplicated key found <a!"));
 
   std::unordered_map<std::string, std::shared_ptr<Named>> byKey{{"stale", nullptr}};
-  KData::BuildMap(static_cast<const std::vector<std::shared_ptr<Named>>*>(nullptr),
-                  [](const std::shared_ptr<Named>& item) { return std::optional<std::string>(item->key); }, byKey);
+  KData::BuildMap(
+      static_cast<const std::vector<std::shared_ptr<Named>>*>(nullptr),
+      [](const std::shared_ptr<Named>& item) { return std::optional<std::string>(item->key); }, byKey);
   EXPECT_THAT(byKey, IsEmpty());
-  KData::BuildMap(&list, [](const std::shared_ptr<Named>& item) { return std::optional<std::string>(item->key + "!"); },
-                  byKey);
+  KData::BuildMap(
+      &list, [](const std::shared_ptr<Named>& item) { return std::optional<std::string>(item->key + "!"); },
+      byKey);
   EXPECT_EQ(byKey.at("b!")->value, 4);
 }
 
@@ -106,12 +107,15 @@ TEST_F(HelpersTest, HierarchyWalks) {
     for (auto* t : list) out.push_back(t ? t->GetGameObject().Name() : "null");
     return out;
   };
-  EXPECT_THAT(names(KUtils::GetParents(&leaf.GetTransform(), true, &middle.GetTransform())), ElementsAre("middle", "leaf"));
-  EXPECT_THAT(names(KUtils::GetParents(&leaf.GetTransform(), false, &sibling.GetTransform())), ElementsAre("root", "middle"));
+  EXPECT_THAT(names(KUtils::GetParents(&leaf.GetTransform(), true, &middle.GetTransform())),
+              ElementsAre("middle", "leaf"));
+  EXPECT_THAT(names(KUtils::GetParents(&leaf.GetTransform(), false, &sibling.GetTransform())),
+              ElementsAre("root", "middle"));
   EXPECT_THAT(names(KUtils::GetParents(nullptr, true, nullptr)), ElementsAre("null"));
   EXPECT_EQ(KUtils::GetComponent<Marker>(leaf.GetTransform()), leafMark);
   EXPECT_EQ(KUtils::GetComponent<Marker>(middle.GetTransform()), nullptr);
-  EXPECT_THAT(KUtils::GetComponentsInChildren<Marked>(root.GetTransform()), ElementsAre(rootMark, leafMark, siblingMark));
+  EXPECT_THAT(KUtils::GetComponentsInChildren<Marked>(root.GetTransform()),
+              ElementsAre(rootMark, leafMark, siblingMark));
   EXPECT_EQ(KUtils::GetComponentsInChildren<Marker>(root.GetTransform()).size(), 3u);
 }
 

@@ -31,7 +31,8 @@ TEST_F(KFileIOTest, RootsAreTheApplicationFoldersJoinedWithKFileIOAndLogged) {
   EXPECT_EQ(fs::path(KFileIO::cachePath()), runtime.GetFiles().TemporaryCachePath() / "KFileIO");
   EXPECT_EQ(fs::path(*KFileIO::GetPersistentPath("x", false)), Data("x"));
   EXPECT_THAT(log.Messages(engine::LogLevel::Info),
-              Contains("KFileIO init!\ndataPath\t: " + KFileIO::dataPath() + "\ncachePath \t: " + KFileIO::cachePath()));
+              Contains("KFileIO init!\ndataPath\t: " + KFileIO::dataPath() +
+                       "\ncachePath \t: " + KFileIO::cachePath()));
 }
 
 TEST_F(KFileIOTest, FoldersAreMadeForReadsAndRemovedWhole) {
@@ -107,7 +108,8 @@ TEST_F(KFileIOTest, ACatalogueWritesOnceOnTheNextPass) {
 
 TEST_F(KFileIOTest, AHandEditedCatalogueKeepsTheFirstOfAHashAndABrokenOneIsMovedAside) {
   ASSERT_TRUE(KFileIO::WriteText(
-      "dup.json", R"({"_entries":[{"hash":"h","localPath":"first"},{"hash":"h","localPath":"second"}],"x":1})", false));
+      "dup.json",
+      R"({"_entries":[{"hash":"h","localPath":"first"},{"hash":"h","localPath":"second"}],"x":1})", false));
   KFileCatalog duplicated("dup.json", true);
   EXPECT_EQ(duplicated.GetLocalPath("h"), "first");
   EXPECT_EQ(duplicated.Entries().size(), 1u);
@@ -119,7 +121,8 @@ TEST_F(KFileIOTest, AHandEditedCatalogueKeepsTheFirstOfAHashAndABrokenOneIsMoved
   EXPECT_FALSE(fs::exists(Data("broken.json")));
   bool keptAside = false;
   for (const auto& file : fs::directory_iterator(Data())) {
-    keptAside |= file.path().filename().string().starts_with("broken.json.corrupt-") && ReadFile(file.path()) == "{not json";
+    keptAside |= file.path().filename().string().starts_with("broken.json.corrupt-") &&
+                 ReadFile(file.path()) == "{not json";
   }
   EXPECT_TRUE(keptAside);
 }

@@ -115,7 +115,8 @@ TEST_F(KImageLoaderTest, AVanishedOrCorruptCacheFileIsDownloadedAgain) {
 
   ASSERT_TRUE(KImageLoader::Catalog().Add2Cache(texture, "http://img/vanished"));
   KImageLoader::Catalog().ReleaseRAM();
-  ASSERT_TRUE(KFileIO::DeleteFile(KImageLoader::Catalog().GetLocalPath("http://img/vanished").value(), false));
+  ASSERT_TRUE(
+      KFileIO::DeleteFile(KImageLoader::Catalog().GetLocalPath("http://img/vanished").value(), false));
   KImageLoader::Load("http://img/vanished", nullptr);
   EXPECT_EQ(http.Calls().size(), 2u);
 }

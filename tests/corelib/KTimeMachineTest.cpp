@@ -42,37 +42,58 @@ struct Case {
 
 TEST_F(KTimeMachineTest, EdgeCases) {
   const std::vector<Case> cases = {
-      {"node at 0 fires on the first update, not in Play", {0},
+      {"node at 0 fires on the first update, not in Play",
+       {0},
        [](KTimeMachine& t, auto frame) {
          t.Play();
          frame(0);
        },
-       {}, 0},
-      {"node at 0 after one update", {0}, [](KTimeMachine& t, auto frame) { t.Play(), frame(1); }, {"0"}, 0.1f},
-      {"two nodes within one frame fire together, earlier first", {0.15f, 0.12f},
-       [](KTimeMachine& t, auto frame) { t.Play(), frame(2); }, {"1", "0"}, 0.2f},
-      {"after the last node the clock keeps running", {0.1f}, [](KTimeMachine& t, auto frame) { t.Play(), frame(5); },
-       {"0"}, 0.5f},
-      {"stop then play fires everything again", {0.1f, 0.2f},
-       [](KTimeMachine& t, auto frame) {
-         t.Play(), frame(2), t.Stop(), t.Play(), frame(2);
-       },
-       {"0", "1", "0", "1"}, 0.2f},
-      {"pause keeps clock and nodes", {0.3f},
-       [](KTimeMachine& t, auto frame) {
-         t.Play(), frame(2), t.Pause(), frame(5), t.Play(), frame(1);
-       },
-       {"0"}, 0.3f},
-      {"seek before the first node", {0.5f, 0.6f},
-       [](KTimeMachine& t, auto frame) {
-         t.Seek(0.3f), t.Play(), frame(2);
-       },
-       {"0"}, 0.5f},
-      {"seek past the last node leaves nothing; seek fires nothing", {0.1f, 0.2f},
-       [](KTimeMachine& t, auto frame) { t.Seek(5), t.Play(), frame(2); }, {}, 5.2f},
-      {"seek back replays the later nodes", {0.1f, 0.2f},
-       [](KTimeMachine& t, auto frame) { t.Play(), frame(3), t.Seek(0.15f), frame(1); }, {"0", "1", "1"}, 0.25f},
-      {"an empty timeline does not move", {}, [](KTimeMachine& t, auto frame) { t.Play(), frame(3), t.Seek(2); }, {},
+       {},
+       0},
+      {"node at 0 after one update",
+       {0},
+       [](KTimeMachine& t, auto frame) { t.Play(), frame(1); },
+       {"0"},
+       0.1f},
+      {"two nodes within one frame fire together, earlier first",
+       {0.15f, 0.12f},
+       [](KTimeMachine& t, auto frame) { t.Play(), frame(2); },
+       {"1", "0"},
+       0.2f},
+      {"after the last node the clock keeps running",
+       {0.1f},
+       [](KTimeMachine& t, auto frame) { t.Play(), frame(5); },
+       {"0"},
+       0.5f},
+      {"stop then play fires everything again",
+       {0.1f, 0.2f},
+       [](KTimeMachine& t, auto frame) { t.Play(), frame(2), t.Stop(), t.Play(), frame(2); },
+       {"0", "1", "0", "1"},
+       0.2f},
+      {"pause keeps clock and nodes",
+       {0.3f},
+       [](KTimeMachine& t, auto frame) { t.Play(), frame(2), t.Pause(), frame(5), t.Play(), frame(1); },
+       {"0"},
+       0.3f},
+      {"seek before the first node",
+       {0.5f, 0.6f},
+       [](KTimeMachine& t, auto frame) { t.Seek(0.3f), t.Play(), frame(2); },
+       {"0"},
+       0.5f},
+      {"seek past the last node leaves nothing; seek fires nothing",
+       {0.1f, 0.2f},
+       [](KTimeMachine& t, auto frame) { t.Seek(5), t.Play(), frame(2); },
+       {},
+       5.2f},
+      {"seek back replays the later nodes",
+       {0.1f, 0.2f},
+       [](KTimeMachine& t, auto frame) { t.Play(), frame(3), t.Seek(0.15f), frame(1); },
+       {"0", "1", "1"},
+       0.25f},
+      {"an empty timeline does not move",
+       {},
+       [](KTimeMachine& t, auto frame) { t.Play(), frame(3), t.Seek(2); },
+       {},
        0},
   };
   for (const Case& c : cases) {
@@ -95,7 +116,9 @@ TEST_F(KTimeMachineTest, ANodeAddedIntoThePastFiresNextOnlyWhenNoFiredNodeIsLate
   timeline.Play();
   Frame(1);  // a fired at 0.1
   timeline.Add(0.1f, Record("late but after every fired node"));
-  EXPECT_THAT(Warnings(), ElementsAre("Adding a node into the past (triggerTime < _currentTime) - it might never be triggered!"));
+  EXPECT_THAT(
+      Warnings(),
+      ElementsAre("Adding a node into the past (triggerTime < _currentTime) - it might never be triggered!"));
   Frame(2);  // 0.3: the new node, then b
   EXPECT_THAT(fired, ElementsAre("a", "late but after every fired node", "b"));
   timeline.Add(0.05f, Record("before fired nodes"));
@@ -108,8 +131,10 @@ TEST_F(KTimeMachineTest, CallbacksThatThrowOrClearTheTimeline) {
   timeline.Add(0.1f, Record("after the throw"));
   timeline.Add(0.2f, [this] { timeline.StopAndClear(); });
   timeline.Add(0.2f, Record("never: cleared"));
-  timeline.Add(1, engine::Action<int, std::string>([this](int n, std::string s) { fired.push_back(s + std::to_string(n)); }), 7,
-               std::string("args "));
+  timeline.Add(1, engine::Action<int, std::string>([this](int n, std::string s) {
+                 fired.push_back(s + std::to_string(n));
+               }),
+               7, std::string("args "));
   timeline.Play();
   Frame(3);
   EXPECT_THAT(fired, ElementsAre("after the throw"));
@@ -117,8 +142,10 @@ TEST_F(KTimeMachineTest, CallbacksThatThrowOrClearTheTimeline) {
   EXPECT_FALSE(timeline.IsPlaying());
   EXPECT_EQ(timeline.NodeCount(), 0u);
 
-  timeline.Add(0.1f, engine::Action<int, std::string>([this](int n, std::string s) { fired.push_back(s + std::to_string(n)); }), 7,
-               std::string("args "));
+  timeline.Add(0.1f, engine::Action<int, std::string>([this](int n, std::string s) {
+                 fired.push_back(s + std::to_string(n));
+               }),
+               7, std::string("args "));
   timeline.Play();
   Frame(1);
   EXPECT_EQ(fired.back(), "args 7");

@@ -63,11 +63,13 @@ class KViewTest : public engine::testing::ContentTest {
     RegisterCoreLibComponents();
     engine::ComponentTypes::Register<RecordingView>("RecordingView");
     for (const char* name : {"Home", "Shop", "Ask", "Warn", "Toast"}) {
-      Write(std::string("views/") + name + ".template.json",
-            R"({"objects": [{"name": "v", "components": [{"type": "RecordingView", "fields": {}}, {"type": "Animation", "fields": {"clip": "in"}}]}]})");
+      Write(
+          std::string("views/") + name + ".template.json",
+          R"({"objects": [{"name": "v", "components": [{"type": "RecordingView", "fields": {}}, {"type": "Animation", "fields": {"clip": "in"}}]}]})");
     }
-    Write("views/Broken.template.json",
-          R"({"objects": [{"name": "v", "components": [{"type": "RecordingView", "fields": {"throwOnShow": true}}]}]})");
+    Write(
+        "views/Broken.template.json",
+        R"({"objects": [{"name": "v", "components": [{"type": "RecordingView", "fields": {"throwOnShow": true}}]}]})");
     view = &Make("ui", true);
   }
   ~KViewTest() override { g_hooks = nullptr; }
@@ -95,8 +97,8 @@ class KViewTest : public engine::testing::ContentTest {
       entry.layerIndex = layer;
       return entry;
     };
-    made.viewInfos = {info("Home", 0), info("Shop", 0), info("Ask", 1), info("Warn", 1), info("Toast", 2),
-                      info("Broken", 0)};
+    made.viewInfos = {info("Home", 0), info("Shop", 0),  info("Ask", 1),
+                      info("Warn", 1), info("Toast", 2), info("Broken", 0)};
     made.aliases = {{"shopping", {"Shop", "", "-"}}, {"short", {"Home"}}};
     root.SetActive(true);
     runtime.Step();  // Start registers the id
@@ -117,9 +119,9 @@ class KViewTest : public engine::testing::ContentTest {
 
 TEST_F(KViewTest, ShowingHidingAndReusingViews) {
   std::vector<std::string> shows;
-  KEventExtension::AddListener(view, KView::EVENT_SHOW, engine::Action<std::string, std::string>([&](std::string l, std::string v) {
-                                 shows.push_back(l + "/" + v);
-                               }));
+  KEventExtension::AddListener(view, KView::EVENT_SHOW,
+                               engine::Action<std::string, std::string>(
+                                   [&](std::string l, std::string v) { shows.push_back(l + "/" + v); }));
   view->ShowView("Home", 1);
   view->ShowView("Shop");
   EXPECT_THAT(Stack("MAIN"), ElementsAre("Home", "Shop"));  // stacking keeps Home visible
@@ -141,12 +143,14 @@ TEST_F(KViewTest, ShowingHidingAndReusingViews) {
 
   KView::ShowPopup("Ask");
   KView::ShowPopup("Warn");  // refused hide of the only popup, then Warn replaces Ask
-  EXPECT_THAT(log.Messages(engine::LogLevel::Warning), Contains("Can not hide last View on layer: POPUP: allowEmpty == false!"));
+  EXPECT_THAT(log.Messages(engine::LogLevel::Warning),
+              Contains("Can not hide last View on layer: POPUP: allowEmpty == false!"));
   EXPECT_THAT(Stack("POPUP"), ElementsAre("Warn"));
   view->HideLastView("POPUP");
   EXPECT_THAT(Stack("POPUP"), ElementsAre("Warn"));
   KView::HidePopup();
-  EXPECT_THAT(log.Messages(engine::LogLevel::Warning), Contains("Can not hide layer POPUP: allowEmpty == false!"));
+  EXPECT_THAT(log.Messages(engine::LogLevel::Warning),
+              Contains("Can not hide layer POPUP: allowEmpty == false!"));
 
   view->ShowView("Toast");
   view->ShowView("shopping");  // Shop on MAIN, MAIN... layer 2 emptied, layer 3 untouched
@@ -176,10 +180,12 @@ TEST_F(KViewTest, HooksAreGuardedAndMissesWarned) {
 
   KViewContext stray(view, nullptr, nullptr, {});
   KView::PopContext(&stray);
-  EXPECT_THAT(log.Messages(engine::LogLevel::Warning), Contains("Something wrong! Popping context out of order!"));
+  EXPECT_THAT(log.Messages(engine::LogLevel::Warning),
+              Contains("Something wrong! Popping context out of order!"));
   KView::PushContext(&stray);
   KView::PushContext(&stray);
-  EXPECT_THAT(log.Messages(engine::LogLevel::Warning), Contains("Something wrong? Same context pushed twice?"));
+  EXPECT_THAT(log.Messages(engine::LogLevel::Warning),
+              Contains("Something wrong? Same context pushed twice?"));
   KView::PopContext(&stray);
   EXPECT_EQ(KView::currentContext(), nullptr);
 }
@@ -187,7 +193,8 @@ TEST_F(KViewTest, HooksAreGuardedAndMissesWarned) {
 TEST_F(KViewTest, DefaultsIdsAndButtons) {
   KView& second = Make("ui", true);
   EXPECT_FALSE(second.useAsDefault);
-  EXPECT_THAT(log.Messages(engine::LogLevel::Warning), Contains("Multiple KView instances enabled <useAsDefault>!"));
+  EXPECT_THAT(log.Messages(engine::LogLevel::Warning),
+              Contains("Multiple KView instances enabled <useAsDefault>!"));
   EXPECT_THAT(log.Messages(engine::LogLevel::Warning), Contains("Duplicated kViewId: ui"));
   EXPECT_EQ(KView::GetKViewById("ui"), view);
   engine::Object::Destroy(&second.GetGameObject());

@@ -56,7 +56,8 @@ TEST_F(WidgetsTest, StarAnimationsAndSoundsAreStaggeredAndCancelled) {
   auto plays = [&] {
     int32_t count = 0;
     for (size_t i = 0; i < sound.GetTransform().ChildCount(); ++i) {
-      if (auto* source = sound.GetTransform().GetChild(i).GetGameObject().GetComponent<engine::AudioSource>()) {
+      if (auto* source =
+              sound.GetTransform().GetChild(i).GetGameObject().GetComponent<engine::AudioSource>()) {
         count += source->PlayCount();
       }
     }
@@ -86,11 +87,11 @@ TEST_F(WidgetsTest, StarAnimationsAndSoundsAreStaggeredAndCancelled) {
   }
   // Pass n (from 0) is the (n + 1)-th pass after the call: a call delayed by d runs on pass d.
   EXPECT_EQ(byPass, (std::map<int, std::vector<std::string>>{{0, {"star0"}},
-                                                            {12, {"star1"}},
-                                                            {24, {"star2"}},
-                                                            {30, {"sound"}},
-                                                            {42, {"sound"}},
-                                                            {54, {"sound"}}}));
+                                                             {12, {"star1"}},
+                                                             {24, {"star2"}},
+                                                             {30, {"sound"}},
+                                                             {42, {"sound"}},
+                                                             {54, {"sound"}}}));
 
   row.SetStar(3);
   row.SetStar(1);
@@ -121,7 +122,8 @@ TEST_F(WidgetsTest, CountsRunOnGameTimeAndEndOnTheLastValue) {
 
 TEST_F(WidgetsTest, ProgressBindings) {
   auto& bar = Add<UIProgress>();
-  bar.mode = UIProgress::ImageFill | UIProgress::Text | UIProgress::AnchoredSize | UIProgress::AnchoredPosition;
+  bar.mode =
+      UIProgress::ImageFill | UIProgress::Text | UIProgress::AnchoredSize | UIProgress::AnchoredPosition;
   auto& fill = Add<engine::ui::Image>();
   auto& label = Add<engine::ui::Text>();
   engine::GameObject& parent = engine::GameObject::Create("parent");

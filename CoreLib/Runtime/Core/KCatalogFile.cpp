@@ -29,7 +29,8 @@ void MoveAside(std::string_view fileName, const std::string& why) {
   const std::string aside = *path + CorruptSuffix();
   std::error_code error;
   std::filesystem::rename(*path, aside, error);
-  log.Warning("Catalogue " + std::string(fileName) + " " + why + (error ? "; it could not be moved aside: " + error.message() : "; moved aside to " + aside));
+  log.Warning("Catalogue " + std::string(fileName) + " " + why +
+              (error ? "; it could not be moved aside: " + error.message() : "; moved aside to " + aside));
 }
 
 }  // namespace
@@ -55,10 +56,12 @@ std::optional<std::string> KCatalogFile::PathOf(std::string_view fileName) {
   return KFileIO::GetPath(fileName, false, true);
 }
 
-bool KCatalogFile::Write(const std::string& path, std::string_view fileName, const nlohmann::ordered_json& catalog) {
+bool KCatalogFile::Write(const std::string& path, std::string_view fileName,
+                         const nlohmann::ordered_json& catalog) {
   std::string error;
   if (engine::WriteFileAtomically(path, engine::DumpCompactJson(catalog), error)) return true;
-  if (engine::Runtime* runtime = engine::Runtime::TryCurrent()) runtime->GetLog().Warning(engine::Format("WriteText error: {0}\n{1}\n{2}", error, fileName, path));
+  if (engine::Runtime* runtime = engine::Runtime::TryCurrent())
+    runtime->GetLog().Warning(engine::Format("WriteText error: {0}\n{1}\n{2}", error, fileName, path));
   return false;
 }
 

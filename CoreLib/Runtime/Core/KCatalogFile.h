@@ -18,7 +18,8 @@ class KCatalogFile {
   static std::optional<std::string> PathOf(std::string_view fileName);
   // Writes atomically to `path`; a failure is the warning "WriteText error: ..." naming `fileName`.
   // Uses no other service than the log.
-  static bool Write(const std::string& path, std::string_view fileName, const nlohmann::ordered_json& catalog);
+  static bool Write(const std::string& path, std::string_view fileName,
+                    const nlohmann::ordered_json& catalog);
 };
 
 }  // namespace vn::corelib

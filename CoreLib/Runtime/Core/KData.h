@@ -26,7 +26,8 @@ class KData {
   // is below the list's current count. A missing key ("Key should not be null!") and a repeated one
   // ("Duplicated key found <{0}!", the first item keeps it) are warned about and skipped.
   template <class T, class K, class V, class F>
-  static std::unordered_map<K, V>& BuildMap(std::unordered_map<K, V>& map, const std::vector<T>* list, F func) {
+  static std::unordered_map<K, V>& BuildMap(std::unordered_map<K, V>& map, const std::vector<T>* list,
+                                            F func) {
     map.clear();
     if (list == nullptr || list->empty()) return map;
     for (size_t i = 0; i < list->size(); ++i) {
@@ -48,15 +49,17 @@ class KData {
 
   // As above with func(item) = (key, value).
   template <class T, class K, class V, class F>
-  requires std::is_invocable_v<F, const T&> && (!std::is_convertible_v<std::invoke_result_t<F, const T&>, std::optional<K>>)
-  static std::unordered_map<K, V>& BuildMap(const std::vector<T>* list, F func, std::unordered_map<K, V>& result) {
+  requires std::is_invocable_v<F, const T&> &&
+      (!std::is_convertible_v<std::invoke_result_t<F, const T&>, std::optional<K>>)static std::unordered_map<
+          K, V>& BuildMap(const std::vector<T>* list, F func, std::unordered_map<K, V>& result) {
     return BuildMap(result, list, [&func](const T& item, int32_t) { return func(item); });
   }
 
   // A dictionary from func(item) = key to the item itself.
   template <class T, class K, class F>
   requires std::is_convertible_v<std::invoke_result_t<F, const T&>, std::optional<K>>
-  static std::unordered_map<K, T>& BuildMap(const std::vector<T>* list, F func, std::unordered_map<K, T>& result) {
+  static std::unordered_map<K, T>& BuildMap(const std::vector<T>* list, F func,
+                                            std::unordered_map<K, T>& result) {
     return BuildMap(result, list, [&func](const T& item, int32_t) {
       return std::pair<std::optional<K>, T>(func(item), item);
     });

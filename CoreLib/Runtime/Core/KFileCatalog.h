@@ -12,7 +12,8 @@ namespace vn::corelib {
 // The plain catalogue of hashes and local paths.
 class KFileCatalog : public KFileCatalogT<KCatalogEntry> {
  public:
-  KFileCatalog(std::string catalogFileName, bool doLoad) : KFileCatalogT(std::move(catalogFileName), doLoad) {}
+  KFileCatalog(std::string catalogFileName, bool doLoad)
+      : KFileCatalogT(std::move(catalogFileName), doLoad) {}
 
   using KFileCatalogT::Add;
   bool Add(const std::string& hash, const std::string& localPath) {

@@ -27,7 +27,8 @@ void Warn(std::string message) {
 std::optional<fs::path> Resolve(const fs::path& root, std::string_view relativePath) {
   const fs::path relative(relativePath);
   const fs::path normal = relative.lexically_normal();
-  if (relative.has_root_name() || relative.has_root_directory() || (!normal.empty() && *normal.begin() == "..")) {
+  if (relative.has_root_name() || relative.has_root_directory() ||
+      (!normal.empty() && *normal.begin() == "..")) {
     Warn(engine::Format("Path outside the file store: {0}", relativePath));
     return std::nullopt;
   }
@@ -42,7 +43,8 @@ struct KFileIO::Statics {
     engine::Runtime& runtime = engine::Runtime::Current();
     dataPath = runtime.GetFiles().PersistentDataPath() / "KFileIO";
     cachePath = runtime.GetFiles().TemporaryCachePath() / "KFileIO";
-    runtime.GetLog().Info("KFileIO init!\ndataPath\t: " + dataPath.string() + "\ncachePath \t: " + cachePath.string());
+    runtime.GetLog().Info("KFileIO init!\ndataPath\t: " + dataPath.string() +
+                          "\ncachePath \t: " + cachePath.string());
   }
 
   fs::path dataPath;
@@ -177,7 +179,8 @@ bool KFileIO::SaveImage(std::string_view fileName, const engine::Texture2D& imag
   return WriteBytes(fileName, *bytes, inTemp);
 }
 
-std::shared_ptr<engine::Texture2D> KFileIO::LoadImage(std::string_view fileName, bool inTemp, bool markNonReadable) {
+std::shared_ptr<engine::Texture2D> KFileIO::LoadImage(std::string_view fileName, bool inTemp,
+                                                      bool markNonReadable) {
   const std::optional<std::vector<uint8_t>> bytes = ReadBytes(fileName, inTemp);
   if (!bytes || bytes->empty()) return nullptr;
   auto texture = std::make_shared<engine::Texture2D>(4, 4);

@@ -43,7 +43,8 @@ class KFileIO {
   static bool SaveImage(std::string_view fileName, const engine::Texture2D& image, bool inTemp);
   // A new texture decoded from the file; empty when the file is missing, empty or not an image.
   // With `markNonReadable` its pixels are released after the upload.
-  static std::shared_ptr<engine::Texture2D> LoadImage(std::string_view fileName, bool inTemp, bool markNonReadable);
+  static std::shared_ptr<engine::Texture2D> LoadImage(std::string_view fileName, bool inTemp,
+                                                      bool markNonReadable);
 
  private:
   struct Statics;

@@ -77,7 +77,8 @@ engine::Routine KImageLoader::LoadImageRoutine(std::shared_ptr<LoaderItem> item)
   state.loadingMap[item->url] = item;
   std::shared_ptr<const sdk::HttpRequest> request;
   if (state.client != nullptr) {
-    request = state.client->Get(item->url, std::chrono::milliseconds(static_cast<int64_t>(kTimeoutSeconds * 1000)));
+    request =
+        state.client->Get(item->url, std::chrono::milliseconds(static_cast<int64_t>(kTimeoutSeconds * 1000)));
   }
   const engine::Time& time = engine::Runtime::Current().GetTime();
   const double started = time.ScaledTimeExact();

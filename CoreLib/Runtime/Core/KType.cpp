@@ -36,13 +36,15 @@ KType::Statics& KType::State() {
 
 std::string KType::FullName(const std::type_info& type) {
   std::string name = FullTypeName(type);
-  for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) name.replace(at, 2, ".");
+  for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
+    name.replace(at, 2, ".");
   return name;
 }
 
 void KType::AddModule(std::string moduleName, std::vector<TypeEntry> types) {
   std::vector<Module>& modules = Modules();
-  if (std::any_of(modules.begin(), modules.end(), [&](const Module& m) { return m.name == moduleName; })) return;
+  if (std::any_of(modules.begin(), modules.end(), [&](const Module& m) { return m.name == moduleName; }))
+    return;
   modules.push_back({std::move(moduleName), std::move(types)});
 }
 
@@ -66,7 +68,8 @@ void KType::RegisterCacheType(std::initializer_list<TypeEntry> types) {
 std::optional<std::type_index> KType::GetTypeByName(const std::string& fullName) {
   if (fullName.empty()) return std::nullopt;
   Statics& state = State();
-  if (const auto cached = state.cacheType.find(fullName); cached != state.cacheType.end()) return cached->second;
+  if (const auto cached = state.cacheType.find(fullName); cached != state.cacheType.end())
+    return cached->second;
   if (state.scanned) return std::nullopt;
   state.scanned = true;
   engine::Log& log = engine::Runtime::Current().GetLog();

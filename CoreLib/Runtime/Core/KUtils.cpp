@@ -6,7 +6,8 @@
 
 namespace vn::corelib {
 
-std::vector<engine::Transform*> KUtils::GetParents(engine::Transform* child, bool includeMe, engine::Transform* root) {
+std::vector<engine::Transform*> KUtils::GetParents(engine::Transform* child, bool includeMe,
+                                                   engine::Transform* root) {
   std::vector<engine::Transform*> parents;
   if (includeMe) parents.push_back(child);
   if (child == nullptr) return parents;

@@ -18,7 +18,8 @@ class KUtils {
  public:
   // The parents of `child` up to and including `root` (or to the top when `root` is not an
   // ancestor), the outermost first; with `includeMe`, `child` last.
-  static std::vector<engine::Transform*> GetParents(engine::Transform* child, bool includeMe, engine::Transform* root);
+  static std::vector<engine::Transform*> GetParents(engine::Transform* child, bool includeMe,
+                                                    engine::Transform* root);
 
   // The first of the object's own script components (behaviours) that is a T.
   template <class T>

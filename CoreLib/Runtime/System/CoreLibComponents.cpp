@@ -35,8 +35,9 @@ void Register(const char* const (&names)[sizeof...(Ts)]) {
 void RegisterCoreLibComponents() {
   Register<KSystem, KSoundFX, KMusicPlayer, KMove, KRotate, KScale, KParticleSystem, KWeb, KView, KViewBase,
            KViewButton, UIStar, UIStarAnim, UITextCount, UIImageURL, UIProgress>(
-      {"KSystem", "KSoundFX", "KMusicPlayer", "KMove", "KRotate", "KScale", "KParticleSystem", "KWeb", "KView",
-       "KViewBase", "KViewButton", "UIStar", "UIStarAnim", "UITextCount", "UIImageURL", "UIProgress"});
+      {"KSystem", "KSoundFX", "KMusicPlayer", "KMove", "KRotate", "KScale", "KParticleSystem", "KWeb",
+       "KView", "KViewBase", "KViewButton", "UIStar", "UIStarAnim", "UITextCount", "UIImageURL",
+       "UIProgress"});
 }
 
 }  // namespace vn::corelib

@@ -63,7 +63,8 @@ void KTimeMachine::SortIfDirty() {
                    [](const auto& a, const auto& b) { return a->triggerTime < b->triggerTime; });
   _sortedCount = _listNotes.size();
   if (lastFired == nullptr) return;
-  const auto at = std::find_if(_listNotes.begin(), _listNotes.end(), [&](const auto& n) { return n.get() == lastFired; });
+  const auto at =
+      std::find_if(_listNotes.begin(), _listNotes.end(), [&](const auto& n) { return n.get() == lastFired; });
   _checkingIndex = static_cast<int32_t>(at - _listNotes.begin()) + 1;
 }
 

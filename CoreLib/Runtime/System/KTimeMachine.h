@@ -41,8 +41,10 @@ class KTimeMachine {
   void Add(float time, engine::Action<> callback);
   // The arguments are captured now and passed to the callback when the node fires.
   template <class... Ts>
-  requires(sizeof...(Ts) >= 1 && sizeof...(Ts) <= 5) void Add(float time, engine::Action<Ts...> callback, Ts... args) {
-    Add(time, engine::Action<>([callback = std::move(callback), captured = std::make_tuple(std::move(args)...)] {
+  requires(sizeof...(Ts) >= 1 && sizeof...(Ts) <= 5) void Add(float time, engine::Action<Ts...> callback,
+                                                              Ts... args) {
+    Add(time,
+        engine::Action<>([callback = std::move(callback), captured = std::make_tuple(std::move(args)...)] {
           std::apply(callback, captured);
         }));
   }

@@ -43,7 +43,8 @@ std::shared_ptr<KTween::Info> KTween::Get(const AsyncId& id, bool autoNew) {
   return tween;
 }
 
-std::shared_ptr<KTween::Info> KTween::Update(engine::Action<float> onUpdate, float duration, float from, float to) {
+std::shared_ptr<KTween::Info> KTween::Update(engine::Action<float> onUpdate, float duration, float from,
+                                             float to) {
   std::shared_ptr<Info> tween = Get(AsyncId(onUpdate), true);
   tween->onUpdate = std::move(onUpdate);
   tween->duration = duration;
@@ -102,7 +103,8 @@ void KTween::UpdateFrame() {
         break;
     }
   }
-  if (static_cast<float>(state.queue.size()) * 0.5f <= static_cast<float>(empty)) std::erase(state.queue, nullptr);
+  if (static_cast<float>(state.queue.size()) * 0.5f <= static_cast<float>(empty))
+    std::erase(state.queue, nullptr);
 
   // By index: callbacks never add to this list, only to the queue, which the next frame walks.
   for (size_t i = 0; i < state.execQueue.size(); ++i) {

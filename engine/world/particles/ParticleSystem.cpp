@@ -25,7 +25,8 @@ void ParticleSystem::Restart(bool withChildren) {
     ++system._restartCount;
   };
   if (!withChildren) return rewind(*this);
-  for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true)) rewind(*system);
+  for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true))
+    rewind(*system);
 }
 
 void ParticleSystem::OnEnable() {

@@ -33,7 +33,8 @@ std::vector<ui::Color> Texture2D::GetPixels() const {
   if (!_readable) return colors;
   colors.reserve(_pixels.size() / 4);
   for (size_t i = 0; i < _pixels.size(); i += 4) {
-    colors.push_back({_pixels[i] / 255.0f, _pixels[i + 1] / 255.0f, _pixels[i + 2] / 255.0f, _pixels[i + 3] / 255.0f});
+    colors.push_back(
+        {_pixels[i] / 255.0f, _pixels[i + 1] / 255.0f, _pixels[i + 2] / 255.0f, _pixels[i + 3] / 255.0f});
   }
   return colors;
 }

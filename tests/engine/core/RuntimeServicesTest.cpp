@@ -14,8 +14,9 @@ using engine::RuntimeOptions;
 class RuntimeServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataPath = std::filesystem::temp_directory_path() /
-               ("runtime-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dataPath =
+        std::filesystem::temp_directory_path() /
+        ("runtime-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataPath);
     std::filesystem::create_directories(dataPath);
   }
@@ -55,6 +56,13 @@ TEST_F(RuntimeServicesTest, ServiceErrorsReachTheLogAtErrorLevel) {
   EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
   EXPECT_NE(log.Entries()[0].message.find("missing.txt"), std::string::npos);
   runtime.GetLog().RemoveSink(log);
+}
+
+TEST_F(RuntimeServicesTest, FilesReadBytesBackAsWritten) {
+  Runtime runtime(Options());
+  const std::vector<uint8_t> bytes{0, 255, 10, 13};
+  ASSERT_TRUE(runtime.GetFiles().WriteBytes(dataPath / "bytes.bin", bytes));
+  EXPECT_EQ(runtime.GetFiles().ReadBytes(dataPath / "bytes.bin"), bytes);
 }
 
 TEST(RuntimeDefaults, DataLivesInATemporaryFolderRemovedWithTheRuntimeAndTheWallClockIsVirtual) {

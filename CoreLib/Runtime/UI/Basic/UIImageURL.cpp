@@ -24,7 +24,8 @@ void UIImageURL::OnImage(std::shared_ptr<engine::Texture2D> texture) {
   // One callback serves every URL asked for: only the image of the current URL is shown.
   if (!texture || texture != KImageLoader::Loaded(url)) return;
   if (engine::ui::Image* image = target.Get()) {
-    const engine::Rect whole{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    const engine::Rect whole{0, 0, static_cast<float>(texture->Width()),
+                             static_cast<float>(texture->Height())};
     image->SetSprite(engine::ui::Sprite::Create(std::move(texture), whole, {0.5f, 0.5f}, 100));
   }
 }

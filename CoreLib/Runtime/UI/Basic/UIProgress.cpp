@@ -27,7 +27,8 @@ void UIProgress::TextBinding::Refresh(float p) {
   try {
     label->SetText(engine::Format(format, min + (max - min) * p));
   } catch (const std::invalid_argument& error) {
-    engine::Runtime::Current().GetLog().Warning("UIProgress: the format \"" + format + "\" does not fit: " + error.what());
+    engine::Runtime::Current().GetLog().Warning("UIProgress: the format \"" + format +
+                                                "\" does not fit: " + error.what());
   }
 }
 

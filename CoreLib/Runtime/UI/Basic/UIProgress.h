@@ -18,7 +18,13 @@ namespace vn::corelib {
 // bindings' targets are set by code until content records can hold references.
 class UIProgress : public engine::Behaviour {
  public:
-  enum ProgressBinding : int32_t { ImageFill = 1, Alpha = 2, Text = 4, AnchoredPosition = 8, AnchoredSize = 16 };
+  enum ProgressBinding : int32_t {
+    ImageFill = 1,
+    Alpha = 2,
+    Text = 4,
+    AnchoredPosition = 8,
+    AnchoredSize = 16
+  };
 
   struct BaseBinding {
     virtual ~BaseBinding() = default;

@@ -18,7 +18,8 @@ engine::Routine UITextCount::Count(int32_t from, int32_t to, float duration) {
   const float start = time.TimeSinceStart();
   while (true) {
     const float progress = duration == 0 ? 1.0f : (time.TimeSinceStart() - start) / duration;
-    const float shown = static_cast<float>(from) + static_cast<float>(to - from) * std::clamp(progress, 0.0f, 1.0f);
+    const float shown =
+        static_cast<float>(from) + static_cast<float>(to - from) * std::clamp(progress, 0.0f, 1.0f);
     SetText(std::to_string(static_cast<int64_t>(shown)));
     if (progress >= 1) co_return;
     co_await engine::WaitForNextFrame();

@@ -50,14 +50,16 @@ void KView::OnDestroy() {
   Statics& state = State();
   if (!kViewId.empty()) {
     // Only this very instance leaves: a duplicate that never registered keeps the first one's id.
-    if (const auto held = state.kViewMap.find(kViewId); held != state.kViewMap.end() && held->second.Get() == this) {
+    if (const auto held = state.kViewMap.find(kViewId);
+        held != state.kViewMap.end() && held->second.Get() == this) {
       state.kViewMap.erase(held);
     }
   }
   if (state.defaultInst.Get() == this) state.defaultInst.Reset();
 }
 
-void KView::ShowView(const std::string& viewIdOrAlias, std::any viewData, const std::optional<std::string>& layerId) {
+void KView::ShowView(const std::string& viewIdOrAlias, std::any viewData,
+                     const std::optional<std::string>& layerId) {
   if (layerId) {
     KViewLayer* layer = nullptr;
     if (!GetLayer(*layerId, layer)) return;

@@ -19,14 +19,15 @@ KViewContext::KViewContext(KView* owner, KViewLayer* viewLayer, KViewInfo* viewI
 std::string KViewContext::ToString() const {
   const KView* owner = kView.Get();
   return "KViewContext [layerId:" + (layer ? layer->id : std::string()) +
-         " viewId:" + (info ? info->viewId : std::string()) + " KViewId: " + (owner ? owner->kViewId : std::string()) +
-         "]";
+         " viewId:" + (info ? info->viewId : std::string()) +
+         " KViewId: " + (owner ? owner->kViewId : std::string()) + "]";
 }
 
 void KViewContext::MakeView() {
   auto& holderObject = engine::GameObject::Create("[Container] " + info->viewId);
   auto& rect = holderObject.AddComponent<engine::ui::RectTransform>();
-  if (engine::GameObject* parent = layer->parent.Get()) holderObject.GetTransform().SetParent(&parent->GetTransform(), false);
+  if (engine::GameObject* parent = layer->parent.Get())
+    holderObject.GetTransform().SetParent(&parent->GetTransform(), false);
   rect.SetAnchorMin({0, 0});
   rect.SetAnchorMax({1, 1});
   rect.SetSizeDelta({0, 0});
@@ -76,7 +77,8 @@ void KViewContext::Hide() {
 
 void KViewContext::LeaveLayer() {
   if (layer == nullptr) return;
-  std::erase_if(layer->stack, [this](const std::shared_ptr<KViewContext>& context) { return context.get() == this; });
+  std::erase_if(layer->stack,
+                [this](const std::shared_ptr<KViewContext>& context) { return context.get() == this; });
 }
 
 void KViewContext::BringToTop() {
@@ -97,7 +99,8 @@ void KViewContext::DestroyView(bool removeFromKView) {
   }
   if (removeFromKView) {
     if (KView* owner = kView.Get()) {
-      std::erase_if(owner->listContexts, [this](const std::shared_ptr<KViewContext>& c) { return c.get() == this; });
+      std::erase_if(owner->listContexts,
+                    [this](const std::shared_ptr<KViewContext>& c) { return c.get() == this; });
     }
   }
   if (engine::GameObject* view = viewGO.Get()) engine::Object::Destroy(view);
