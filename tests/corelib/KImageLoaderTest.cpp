@@ -121,6 +121,14 @@ TEST_F(KImageLoaderTest, AVanishedOrCorruptCacheFileIsDownloadedAgain) {
   EXPECT_EQ(http.Calls().size(), 2u);
 }
 
+TEST_F(KImageLoaderTest, ACataloguePathOutsideTheStoreIsRefusedAndTheImageFetched) {
+  ASSERT_TRUE(KFileIO::WriteText("image_catalog.json",
+                                 R"({"_entries":[{"hash":"http://img/x","localPath":"../outside.png"}]})", false));
+  KImageLoader::Load("http://img/x", nullptr);
+  EXPECT_THAT(Warnings(), Contains("Path outside the file store: ../outside.png"));
+  EXPECT_EQ(http.Calls().size(), 1u);
+}
+
 // Over loopback through the real client, then a fresh runtime over the same folder.
 TEST(KImageLoaderLoopback, DownloadsAreCachedOnDiskAndFoundByALaterRun) {
   sdk::testing::LoopbackHttpServer server({404, "", false});
