@@ -148,9 +148,11 @@ TEST(KImageLoaderLoopback, DownloadsAreCachedOnDiskAndFoundByALaterRun) {
     const KImageLoader::OnComplete callback = [&](KImageLoader::Texture t) { got.push_back(std::move(t)); };
     KImageLoader::Load(url, callback);
     KImageLoader::Load(url, callback);
-    for (int i = 0; i < 2000 && got.empty(); ++i) {
-      runtime.Step(0.5f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));  // lets the worker answer
+    // Short frames with a real pause each: the download has seconds of real time before the
+    // loader's 30 s of game time run out, even on a busy machine.
+    for (int i = 0; i < 2900 && got.empty(); ++i) {
+      runtime.Step(0.01f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0]->Width(), 4);
