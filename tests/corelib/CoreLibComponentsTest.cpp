@@ -21,6 +21,7 @@
 #include "CoreLib/Runtime/UI/Core/KViewButton.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
 #include "tests/engine/content/ContentFixture.h"
 
@@ -31,6 +32,7 @@ class CoreLibComponents : public engine::testing::ContentTest {
  protected:
   CoreLibComponents() {
     engine::RegisterWorldComponents();
+    engine::RegisterUiComponents();
     RegisterCoreLibComponents();
     Write("sounds/Coin.clip.json", R"({"name": "Coin", "length": 0.4})");
     Write("templates/Systems.template.json", R"({
@@ -61,7 +63,7 @@ TEST_F(CoreLibComponents, TheLibrarysComponentsLoadFromATemplateAndWork) {
 TEST_F(CoreLibComponents, EveryOtherComponentLoadsFromATemplate) {
   Write("templates/Views.template.json", R"({
       "objects": [{"name": "Views", "components": [
-        {"type": "KMove", "fields": {"direction": [1, 2], "speed": 3}},
+        {"type": "KMove", "fields": {"target": {"ref": 4}, "direction": [1, 2], "speed": 3}},
         {"type": "KRotate", "fields": {"speed": [0, 90, 0]}},
         {"type": "KScale", "fields": {"maxScale": 3, "autoHide": true, "scaleDownSpeed": 2}},
         {"type": "KParticleSystem", "fields": {"states": [{"ref": 2}]}},
@@ -70,14 +72,17 @@ TEST_F(CoreLibComponents, EveryOtherComponentLoadsFromATemplate) {
           "viewInfos": [{"viewId": "Shop", "layerIndex": 0}], "aliases": [{"alias": "home", "layerViewIds": ["Shop"]}]}},
         {"type": "KViewBase", "fields": {}},
         {"type": "KViewButton", "fields": {"viewId": "Shop", "layerId": "POPUP"}},
-        {"type": "UIStar", "fields": {"on": {"name": "star_on", "size": [32, 32]}, "offColor": {"r": 1, "g": 0, "b": 0, "a": 1}}},
+        {"type": "UIStar", "fields": {"on": {"name": "star_on", "size": [32, 32]}, "offColor": {"r": 1, "g": 0, "b": 0, "a": 1},
+                                      "images": [{"ref": 4}]}},
         {"type": "UIStarAnim", "fields": {"timeOffset": 0.2, "soundFX": "", "stars": [{"ref": 3}]}},
-        {"type": "UITextCount", "fields": {}},
+        {"type": "UITextCount", "fields": {"textWrapper": {"ref": 4}}},
         {"type": "UIImageURL", "fields": {"url": "", "defaultImage": {"name": "placeholder"}}},
         {"type": "UIProgress", "fields": {"mode": 4, "text": {"format": "{0:F1}", "max": 10}, "progress": 0.5}}],
         "children": [
           {"name": "Effect", "id": 2, "components": [{"type": "ParticleSystem", "fields": {}}]},
-          {"name": "Star", "id": 3, "components": [{"type": "Animation", "fields": {"clip": "pop"}}]}]}]})");
+          {"name": "Star", "id": 3, "components": [{"type": "Animation", "fields": {"clip": "pop"}}]},
+          {"name": "Label", "id": 4, "components": [{"type": "RectTransform", "fields": {}},
+            {"type": "Image", "fields": {}}, {"type": "Text", "fields": {}}]}]}]})");
   const auto views = engine::Resources::Load<engine::Template>("templates/Views");
   ASSERT_TRUE(views) << ::testing::PrintToString(log.Messages());
   engine::GameObject& copy = engine::Instantiate(*views);
@@ -92,6 +97,9 @@ TEST_F(CoreLibComponents, EveryOtherComponentLoadsFromATemplate) {
   EXPECT_NE(copy.GetComponent<KViewBase>(), nullptr);
   EXPECT_EQ(copy.GetComponent<KViewButton>()->layerId, "POPUP");
   EXPECT_EQ(copy.GetComponent<UIStar>()->on.name, "star_on");
+  EXPECT_TRUE(copy.GetComponent<UIStar>()->images.at(0));
+  EXPECT_TRUE(copy.GetComponent<UITextCount>()->textWrapper);
+  EXPECT_TRUE(copy.GetComponent<KMove>()->target);
   EXPECT_EQ(copy.GetComponent<UIStar>()->offColor, (engine::ui::Color{1, 0, 0, 1}));
   ASSERT_TRUE(copy.GetComponent<UIStarAnim>()->stars.at(0));
   EXPECT_EQ(copy.GetComponent<UIStarAnim>()->stars[0]->DefaultClip(), "pop");

@@ -122,8 +122,8 @@ TEST_F(KImageLoaderTest, AVanishedOrCorruptCacheFileIsDownloadedAgain) {
 }
 
 TEST_F(KImageLoaderTest, ACataloguePathOutsideTheStoreIsRefusedAndTheImageFetched) {
-  ASSERT_TRUE(KFileIO::WriteText("image_catalog.json",
-                                 R"({"_entries":[{"hash":"http://img/x","localPath":"../outside.png"}]})", false));
+  ASSERT_TRUE(KFileIO::WriteText(
+      "image_catalog.json", R"({"_entries":[{"hash":"http://img/x","localPath":"../outside.png"}]})", false));
   KImageLoader::Load("http://img/x", nullptr);
   EXPECT_THAT(Warnings(), Contains("Path outside the file store: ../outside.png"));
   EXPECT_EQ(http.Calls().size(), 1u);
