@@ -27,6 +27,13 @@ class CanvasGroup : public Behaviour {
   static bool AllowsRaycasts(const GameObject& object);
   static bool AllowsInteraction(const GameObject& object);
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("alpha", _alpha);
+    v("interactable", _interactable);
+    v("blocksRaycasts", _blocksRaycasts);
+  }
+
  private:
   float _alpha = 1.0f;
   bool _interactable = true;

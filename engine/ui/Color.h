@@ -23,6 +23,15 @@ struct Color {
   }
 
   friend constexpr bool operator==(const Color&, const Color&) = default;
+
+  // Editor fields: {"r": .., "g": .., "b": .., "a": ..}.
+  template <class V>
+  void VisitFields(V& v) {
+    v("r", r);
+    v("g", g);
+    v("b", b);
+    v("a", a);
+  }
 };
 
 }  // namespace engine::ui

@@ -30,6 +30,12 @@ class Selectable : public Behaviour {
   Transition GetTransition() const { return _transition; }
   void SetTransition(Transition transition) { _transition = transition; }
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("transition", _transition);
+    v("interactable", _interactable);
+  }
+
  private:
   ColorBlock _colors;
   Transition _transition = Transition::ColorTint;

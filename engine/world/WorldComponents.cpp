@@ -1,6 +1,7 @@
 #include "engine/world/WorldComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/world/animation/Animation.h"
 #include "engine/world/animation/Animator.h"
 #include "engine/world/audio/AudioSource.h"
 #include "engine/world/camera/Camera.h"
@@ -21,6 +22,7 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<Camera>("Camera");
   ComponentTypes::Register<NavMeshAgent>("NavMeshAgent");
   ComponentTypes::Register<Animator>("Animator");
+  ComponentTypes::Register<Animation>("Animation");
   ComponentTypes::Register<ParticleSystem>("ParticleSystem");
   ComponentTypes::Register<AudioSource>("AudioSource");
 }

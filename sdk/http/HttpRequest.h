@@ -20,6 +20,7 @@ class HttpRequest {
 
  private:
   friend class HttpClient;
+  friend class ScriptedHttpClient;
 
   void Finish(long status, std::string body, std::string error);
 

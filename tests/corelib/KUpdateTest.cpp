@@ -96,5 +96,18 @@ TEST_F(KUpdateTest, EachQueueRunsOnItsEventAndTheSchedulersRunInOrderOfFirstUse)
   EXPECT_THAT(calls, ElementsAre("fixed", "update queue", "delayed call", "late"));
 }
 
+TEST_F(KUpdateTest, AQueueRemovesAnEntryByItsId) {
+  int32_t counter = 1;
+  UpdateQueue queue(counter);
+  const int32_t kept = queue.Add(Record("kept"), 0, false, 0);
+  const int32_t removed = queue.Add(Record("removed"), 0, false, 0);
+  EXPECT_TRUE(queue.Remove(removed));
+  EXPECT_FALSE(queue.Remove(removed));
+  EXPECT_FALSE(queue.Remove(999));
+  queue.Dispatch();
+  EXPECT_THAT(calls, ElementsAre("kept"));
+  EXPECT_NE(kept, removed);
+}
+
 }  // namespace
 }  // namespace vn::corelib

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/core/MainThreadQueue.h"
-#include "tests/sdk/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace sdk {
 namespace {

@@ -31,6 +31,7 @@ std::string AsyncId::Text() const {
                         [](const engine::Ref<engine::Object>& object) { return ObjectText(object.Get()); },
                         [](const engine::Action<>&) -> std::string { return "Action"; },
                         [](const engine::Func<bool>&) -> std::string { return "Func<bool>"; },
+                        [](const engine::Action<float>&) -> std::string { return "Action<float>"; },
                     },
                     _value);
 }

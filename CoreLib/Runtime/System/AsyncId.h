@@ -30,7 +30,8 @@ class AsyncId {
   AsyncId(const engine::Object& object) : AsyncId(&object) {}
   // Exact types only: a callback type converts from any function object, AsyncId included.
   template <class C>
-  requires(std::same_as<C, engine::Action<>> || std::same_as<C, engine::Func<bool>>) AsyncId(C callback)
+  requires(std::same_as<C, engine::Action<>> || std::same_as<C, engine::Action<float>> ||
+           std::same_as<C, engine::Func<bool>>) AsyncId(C callback)
       : _value(std::move(callback)) {}
 
   bool IsNone() const { return std::holds_alternative<std::monostate>(_value); }
@@ -44,7 +45,7 @@ class AsyncId {
 
  private:
   std::variant<std::monostate, std::string, int64_t, engine::Ref<engine::Object>, engine::Action<>,
-               engine::Func<bool>>
+               engine::Func<bool>, engine::Action<float>>
       _value;
 };
 

@@ -44,6 +44,7 @@ class KAsync::Info {
   int32_t delay;
   engine::Action<> callback;
   bool alive = true;
+  int32_t instID = 0;  // the entry's serial, from 1; for diagnostics only
   AsyncId id;
 };
 
@@ -93,6 +94,7 @@ struct KAsync::Statics {
   }
 
   int32_t frame = 0;
+  int32_t counter = 0;  // serial source of the entries' instID
   float time = 0;
   float realTime = 0;
   float timeDelta = 0;
@@ -183,6 +185,7 @@ bool KAsync::TryOverwrite(Statics& state, const AsyncId& id, engine::Action<>& c
 }
 
 void KAsync::Enqueue(Statics& state, std::unique_ptr<Info> entry) {
+  entry->instID = ++state.counter;
   state.map.insert_or_assign(entry->id, entry.get());
   state.queue.push_back(std::move(entry));
 }

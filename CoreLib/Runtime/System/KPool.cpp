@@ -52,7 +52,7 @@ void KPool::DestroyPrefabPool(const std::string& poolId) {
   if (found == state.poolMap.end()) return;
   std::erase_if(state.useMap, [&poolId](const auto& entry) {
     if (entry.second.poolId != poolId) return false;
-    engine::Object::Destroy(entry.first.Get());
+    entry.second.Destroy();
     return true;
   });
   found->second->Empty();

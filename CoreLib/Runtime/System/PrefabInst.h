@@ -18,6 +18,11 @@ struct PrefabInst {
   engine::Ref<IKPoolHandler> handler;  // the object's first IKPoolHandler, looked up at creation
   engine::Ref<engine::Component> cache;
 
+  // Destroys the instance's object (at the end of the frame); nothing when it is gone already.
+  void Destroy() const {
+    if (engine::GameObject* object = go.Get()) engine::Object::Destroy(object);
+  }
+
   // Component T of the object. The first type asked for is remembered; asking for another type
   // looks it up afresh each time, with the warning "GetComponent with different types will not have
   // cache benefit {T} | {cached type}".

@@ -44,7 +44,7 @@ void PrefabPool::Return(PrefabInst inst) {
 
 void PrefabPool::Empty() {
   while (!_queue.empty()) {
-    engine::Object::Destroy(_queue.front().go.Get());
+    _queue.front().Destroy();
     _queue.pop_front();
   }
 }

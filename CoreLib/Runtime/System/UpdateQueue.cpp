@@ -43,6 +43,16 @@ bool UpdateQueue::Remove(const engine::Action<>& callback) {
   return true;
 }
 
+bool UpdateQueue::Remove(int32_t updateId) {
+  for (const std::unique_ptr<UpdateInfo>& slot : _queue) {
+    if (slot == nullptr || slot->id != updateId) continue;
+    if (!slot->callback) return false;
+    Forget(*slot);
+    return true;
+  }
+  return false;
+}
+
 void UpdateQueue::Forget(UpdateInfo& info) {
   // The callback may have been removed and registered anew as another entry meanwhile.
   if (const auto held = _map.find(info.callback); held != _map.end() && held->second == &info)

@@ -25,6 +25,8 @@ class UpdateQueue {
   int32_t Add(engine::Action<> callback, int32_t priority, bool once, int32_t delayInFrame);
   // Whether a registered callback was removed. An empty callback: the warning as above, false.
   bool Remove(const engine::Action<>& callback);
+  // Removal by entry id: false for an unknown id or an entry already removed.
+  bool Remove(int32_t updateId);
 
   // One run. A run started inside a run of this queue logs "Dispatching!" and runs nothing. A
   // callback that throws is logged as a warning with the exception's text and removed.

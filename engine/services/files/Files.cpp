@@ -43,6 +43,12 @@ std::optional<std::string> Files::ReadText(const fs::path& path) const {
   return std::move(text).str();
 }
 
+std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path) const {
+  std::optional<std::string> text = ReadText(path);
+  if (!text) return std::nullopt;
+  return std::vector<uint8_t>(text->begin(), text->end());
+}
+
 bool Files::WriteText(const fs::path& path, std::string_view text) const {
   std::string error;
   return WriteFileAtomically(path, text, error) || Report("write", path, error);

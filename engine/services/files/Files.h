@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/services/ErrorReporter.h"
 
@@ -28,6 +29,7 @@ class Files {
 
   bool Exists(const std::filesystem::path& path) const;
   std::optional<std::string> ReadText(const std::filesystem::path& path) const;
+  std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path) const;
   bool WriteText(const std::filesystem::path& path, std::string_view text) const;
   bool WriteBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes) const;
   // Creates the folder and any missing parents; an existing folder is fine.

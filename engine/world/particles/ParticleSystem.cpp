@@ -19,6 +19,16 @@ void ParticleSystem::Stop(bool withChildren) {
   }
 }
 
+void ParticleSystem::Restart(bool withChildren) {
+  auto rewind = [](ParticleSystem& system) {
+    system._time = 0;
+    ++system._restartCount;
+  };
+  if (!withChildren) return rewind(*this);
+  for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true))
+    rewind(*system);
+}
+
 void ParticleSystem::OnEnable() {
   if (_playOnAwake) PlayThis();
 }
@@ -30,6 +40,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::PlayThis() {
   if (!GetGameObject().ActiveInHierarchy()) return;
   _playing = true;
+  _time = 0;
   ++_playCount;
 }
 

@@ -21,6 +21,11 @@ class ParticleSystem : public Component {
   // inactive object.
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true);
+  // Rewinds this system and, with `withChildren`, every descendant to time 0, inactive ones too.
+  void Restart(bool withChildren = true);
+  int32_t RestartCount() const { return _restartCount; }
+  // Seconds played since the last start or restart; the headless engine never advances it.
+  float Time() const { return _time; }
 
   template <class V>
   void VisitFields(V& v) {
@@ -37,6 +42,8 @@ class ParticleSystem : public Component {
   bool _playOnAwake = true;
   bool _playing = false;
   int32_t _playCount = 0;
+  int32_t _restartCount = 0;
+  float _time = 0;
 };
 
 }  // namespace engine

@@ -57,6 +57,13 @@ TEST_F(RuntimeServicesTest, ServiceErrorsReachTheLogAtErrorLevel) {
   runtime.GetLog().RemoveSink(log);
 }
 
+TEST_F(RuntimeServicesTest, FilesReadBytesBackAsWritten) {
+  Runtime runtime(Options());
+  const std::vector<uint8_t> bytes{0, 255, 10, 13};
+  ASSERT_TRUE(runtime.GetFiles().WriteBytes(dataPath / "bytes.bin", bytes));
+  EXPECT_EQ(runtime.GetFiles().ReadBytes(dataPath / "bytes.bin"), bytes);
+}
+
 TEST(RuntimeDefaults, DataLivesInATemporaryFolderRemovedWithTheRuntimeAndTheWallClockIsVirtual) {
   std::filesystem::path path;
   {

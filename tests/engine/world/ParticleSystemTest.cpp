@@ -51,5 +51,15 @@ TEST_F(ParticleSystemTest, StopsAndPlaysAgainWithItsChildren) {
   EXPECT_FALSE(smokeSystem.IsPlaying());
 }
 
+TEST_F(ParticleSystemTest, RestartRewindsItselfAndItsChildrenInactiveOnesToo) {
+  sparks.SetActive(false);
+  smokeSystem.Restart(true);
+  EXPECT_EQ(smokeSystem.RestartCount(), 1);
+  EXPECT_EQ(sparksSystem.RestartCount(), 1);
+  EXPECT_EQ(smokeSystem.Time(), 0);
+  smokeSystem.Restart(false);
+  EXPECT_EQ(sparksSystem.RestartCount(), 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "tests/sdk/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -59,6 +59,11 @@ LoopbackHttpServer::~LoopbackHttpServer() {
   for (int connection : _heldConnections) ::close(connection);
 }
 
+void LoopbackHttpServer::SetResponse(const std::string& path, Response response) {
+  std::lock_guard lock(_mutex);
+  _responses[path] = std::move(response);
+}
+
 std::string LoopbackHttpServer::Url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(_port) + path;
 }
@@ -102,17 +107,20 @@ void LoopbackHttpServer::Handle(int connection) {
   request.Target = head.substr(firstSpace + 1, secondSpace - firstSpace - 1);
   request.Headers = head;
   request.Body = received.substr(headerEnd + 4);
+  Response response;
   {
     std::lock_guard lock(_mutex);
+    const auto scripted = _responses.find(request.Target);
+    response = scripted != _responses.end() ? scripted->second : _response;
     _requests.push_back(std::move(request));
   }
-  if (_response.Silent) {
+  if (response.Silent) {
     _heldConnections.push_back(connection);
     return;
   }
-  SendAll(connection, "HTTP/1.1 " + std::to_string(_response.Status) +
-                          " Scripted\r\nContent-Length: " + std::to_string(_response.Body.size()) +
-                          "\r\nConnection: close\r\n\r\n" + _response.Body);
+  SendAll(connection, "HTTP/1.1 " + std::to_string(response.Status) +
+                          " Scripted\r\nContent-Length: " + std::to_string(response.Body.size()) +
+                          "\r\nConnection: close\r\n\r\n" + response.Body);
   ::close(connection);
 }
 

@@ -1,0 +1,22 @@
+#include "engine/ui/UiComponents.h"
+
+#include "engine/content/ComponentTypes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void RegisterUiComponents() {
+  ComponentTypes::Register<ui::RectTransform>("RectTransform");
+  ComponentTypes::Register<ui::Canvas>("Canvas");
+  ComponentTypes::Register<ui::CanvasGroup>("CanvasGroup");
+  ComponentTypes::Register<ui::Image>("Image");
+  ComponentTypes::Register<ui::Text>("Text");
+  ComponentTypes::Register<ui::Button>("Button");
+}
+
+}  // namespace engine

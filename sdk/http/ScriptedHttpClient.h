@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sdk/http/IHttpClient.h"
+
+namespace sdk {
+
+// The scripted double of the HTTP client: records every request in order and answers none until
+// the test finishes it. A completion runs inside Finish().
+class ScriptedHttpClient final : public IHttpClient {
+ public:
+  struct Call {
+    std::string method;  // "GET" or "POST"
+    std::string url;
+    Timeout timeout{};
+    std::shared_ptr<HttpRequest> request;
+    Completion completion;
+  };
+
+  std::shared_ptr<const HttpRequest> PostForm(const std::string& url, HttpForm form, Timeout timeout,
+                                              Completion completion = nullptr) override;
+  std::shared_ptr<const HttpRequest> Get(const std::string& url, Timeout timeout,
+                                         Completion completion = nullptr) override;
+
+  const std::vector<Call>& Calls() const { return _calls; }
+  // Answers call `index`: a status of 400 and above or a non-empty error is a failure.
+  void Finish(size_t index, long status, std::string body, std::string error = {});
+
+ private:
+  std::vector<Call> _calls;
+};
+
+}  // namespace sdk
