@@ -24,12 +24,6 @@ struct Sprite {
   Vector2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100.0f;
 
-  template <class V>
-  void VisitFields(V& v) {
-    v("name", name);
-    v("size", size);
-  }
-
   bool IsSet() const { return !name.empty(); }
 
   // A sprite of `rect` of the texture, named after the texture ("Sprite" when it has no name).
