@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/CheckedFields.h"
+#include "engine/content/EnumValues.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/content/ReadContext.h"
 #include "engine/content/Resources.h"
@@ -49,6 +51,21 @@ class FieldReader {
     ++_index;
   }
 
+  // Leaves a member to another reader: RefuseUnknown passes over it.
+  void Pass(std::string_view name) {
+    if (_object.contains(std::string(name))) _visited.push_back(name);
+  }
+
+  // Refuses, with the field named, what a record's CheckFields (see CheckedFields.h) refuses.
+  template <class T>
+  void Check(const T& record) const {
+    if constexpr (HasCheckedFields<T>) {
+      record.CheckFields([this](std::string_view field, std::string_view what) {
+        _context.Fail(_prefix + std::string(field), what);
+      });
+    }
+  }
+
   // Refuses the first member of the object that no visited field took.
   void RefuseUnknown() const {
     if (_visited.size() == _object.size()) return;
@@ -69,8 +86,15 @@ class FieldReader {
       if (!json.is_boolean()) Expected(name, "true or false", json);
       field = json.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
+      static_assert(HasEnumValues<T>, "an enumeration field declares its values with EnumValues (see EnumValues.h)");
       std::underlying_type_t<T> number{};
       Read(json, number, name, element);
+      constexpr auto values = EnumValues(T{});
+      if (std::find(values.begin(), values.end(), static_cast<T>(number)) == values.end()) {
+        std::string valid;
+        for (const T value : values) valid += (valid.empty() ? "" : ", ") + std::to_string(static_cast<std::underlying_type_t<T>>(value));
+        Expected(name, "one of " + valid, json);
+      }
       field = static_cast<T>(number);
     } else if constexpr (std::is_integral_v<T>) {
       if (!json.is_number_integer()) Expected(name, "an integer", json);
@@ -121,6 +145,7 @@ class FieldReader {
       FieldReader nested(json, _context, name + ".");
       field.VisitFields(nested);
       nested.RefuseUnknown();
+      nested.Check(field);
       _context.SetRefs(refs);
     } else {
       static_assert(kUnsupported<T>, "not an editor field type");

@@ -97,7 +97,8 @@ void KeyValueStore::Load() {
   nlohmann::ordered_json root;
   try {
     root = nlohmann::ordered_json::parse(text.str());
-  } catch (const nlohmann::ordered_json::parse_error& parseError) {
+  } catch (const nlohmann::ordered_json::exception& parseError) {
+    // Any refusal of the library (a number out of range as much as bad syntax) is a malformed file.
     return MoveAside(std::string("is not valid JSON (") + parseError.what() + ")");
   }
   if (!root.is_object()) return MoveAside("is not a JSON object");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/CaptureLogSink.h"
@@ -55,6 +57,22 @@ TEST_F(RuntimeServicesTest, ServiceErrorsReachTheLogAtErrorLevel) {
   EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
   EXPECT_NE(log.Entries()[0].message.find("missing.txt"), std::string::npos);
   runtime.GetLog().RemoveSink(log);
+}
+
+TEST_F(RuntimeServicesTest, AStoreFileWithANumberOutOfRangeIsMovedAsideAndTheRuntimeStartsEmpty) {
+  const std::string bad = R"({"money":{"int":5},"volume":{"float":1e999}})";
+  std::ofstream(dataPath / "key_values.json", std::ios::binary) << bad;
+  Runtime runtime(Options());
+  EXPECT_FALSE(runtime.Preferences().HasKey("money"));
+  EXPECT_FALSE(std::filesystem::exists(dataPath / "key_values.json"));
+  int asideFiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dataPath)) {
+    if (!entry.path().filename().string().starts_with("key_values.json.corrupt-")) continue;
+    ++asideFiles;
+    std::ifstream aside(entry.path(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), bad);
+  }
+  EXPECT_EQ(asideFiles, 1);
 }
 
 TEST(RuntimeDefaults, DataLivesInATemporaryFolderRemovedWithTheRuntimeAndTheWallClockIsVirtual) {
