@@ -14,6 +14,8 @@ namespace engine {
 using FieldRefusal = std::function<void(std::string_view field, std::string_view what)>;
 
 template <class T>
-concept HasCheckedFields = requires(const T& record, const FieldRefusal& refuse) { record.CheckFields(refuse); };
+concept HasCheckedFields = requires(const T& record, const FieldRefusal& refuse) {
+  record.CheckFields(refuse);
+};
 
 }  // namespace engine

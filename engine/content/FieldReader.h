@@ -86,13 +86,16 @@ class FieldReader {
       if (!json.is_boolean()) Expected(name, "true or false", json);
       field = json.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
-      static_assert(HasEnumValues<T>, "an enumeration field declares its values with EnumValues (see EnumValues.h)");
+      static_assert(HasEnumValues<T>,
+                    "an enumeration field declares its values with EnumValues (see EnumValues.h)");
       std::underlying_type_t<T> number{};
       Read(json, number, name, element);
       constexpr auto values = EnumValues(T{});
       if (std::find(values.begin(), values.end(), static_cast<T>(number)) == values.end()) {
         std::string valid;
-        for (const T value : values) valid += (valid.empty() ? "" : ", ") + std::to_string(static_cast<std::underlying_type_t<T>>(value));
+        for (const T value : values)
+          valid +=
+              (valid.empty() ? "" : ", ") + std::to_string(static_cast<std::underlying_type_t<T>>(value));
         Expected(name, "one of " + valid, json);
       }
       field = static_cast<T>(number);
@@ -106,6 +109,7 @@ class FieldReader {
                                         : static_cast<T>(json.get<int64_t>());
     } else if constexpr (std::is_floating_point_v<T>) {
       if (!json.is_number()) Expected(name, "a number", json);
+      if (!FitsFloatingPoint<T>(json.get<double>())) Expected(name, "a number in the field's range", json);
       field = static_cast<T>(json.get<double>());
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!json.is_string()) Expected(name, "a text", json);
@@ -198,7 +202,9 @@ class FieldReader {
   std::vector<float> Numbers(const nlohmann::ordered_json& json, size_t count,
                              const std::string& name) const {
     const bool ok = json.is_array() && json.size() == count &&
-                    std::all_of(json.begin(), json.end(), [](const auto& item) { return item.is_number(); });
+                    std::all_of(json.begin(), json.end(), [](const auto& item) {
+                      return item.is_number() && FitsFloatingPoint<float>(item.template get<double>());
+                    });
     if (!ok) Expected(name, "a list of " + std::to_string(count) + " numbers", json);
     std::vector<float> numbers;
     for (const auto& item : json) numbers.push_back(static_cast<float>(item.get<double>()));

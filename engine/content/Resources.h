@@ -83,7 +83,7 @@ class Resources {
   void ReportRefused(const std::string& message) const;
 
   std::map<Key, std::shared_ptr<const void>> _cache;
-  std::set<Key> _loading;  // files being read, so a file that refers to itself is refused
+  std::set<Key> _loading;             // files being read, so a file that refers to itself is refused
   std::vector<std::string> _reading;  // their file names, innermost last, for messages
   int32_t _unloadUnusedCalls = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,13 @@ std::string DumpCompactJson(const nlohmann::ordered_json& value);
 // A JSON number holding a float so that the tree prints the float's shortest text (0.1f prints
 // "0.1", not the float's exact binary value) and reads back as the same float.
 nlohmann::ordered_json SinglePrecisionNumber(float value);
+
+// Whether a JSON number fits the floating-point type T: a double beyond float's range does not fit
+// a float (converting it would be undefined), so readers treat it as out of the field's range.
+template <class T>
+bool FitsFloatingPoint(double value) {
+  return !std::isfinite(value) || std::fabs(value) <= static_cast<double>(std::numeric_limits<T>::max());
+}
 
 // Arrays and objects nested deeper than this are refused by the loaders: the code that walks a
 // tree (readers, DumpCompactJson) recurses, and no file of the system comes near it.

@@ -109,7 +109,7 @@ void KeyValueStore::Load() {
     const nlohmann::ordered_json& value = only.value();
     if (const auto integer = Int32Of(value); kind == kIntKind && integer)
       _entries.emplace(key, *integer);
-    else if (kind == kFloatKind && value.is_number())
+    else if (kind == kFloatKind && value.is_number() && FitsFloatingPoint<float>(value.get<double>()))
       _entries.emplace(key, static_cast<float>(value.get<double>()));
     else if (const auto nonFinite = NonFiniteFloat(value); kind == kFloatKind && nonFinite)
       _entries.emplace(key, *nonFinite);
