@@ -55,6 +55,10 @@ const BadValue kBadValues[] = {
      "field 'direction': expected one of 0, 1, 2, got 7"},
     {"negative direction", R"({"type": "CapsuleCollider", "fields": {"direction": -1}})",
      "field 'direction': expected one of 0, 1, 2, got -1"},
+    {"number beyond a float", R"({"type": "CapsuleCollider", "fields": {"radius": 1e39}})",
+     "field 'radius': expected a number in the field's range, got "},
+    {"vector beyond a float", R"({"type": "CapsuleCollider", "fields": {"center": [0, -1e39, 0]}})",
+     "field 'center': expected a list of 3 numbers, got "},
 };
 
 class BadFieldValue : public HostileContent, public ::testing::WithParamInterface<BadValue> {};

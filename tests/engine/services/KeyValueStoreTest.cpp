@@ -130,8 +130,9 @@ TEST_F(KeyValueStoreTest, MovesACorruptFileAsideWithATimeStampAndReportsIt) {
 // Whatever the JSON library refuses is a malformed file: moved aside, the store empty.
 TEST_F(KeyValueStoreTest, AFileTheJsonLibraryRefusesIsMovedAsideWhateverTheFault) {
   const std::string kFiles[] = {
-      R"({"volume":{"float":1e999}})",  R"({"volume":{"float":-1e999}})", R"({"money":{"int":1e400}})",
-      R"({"money":{"int":15}} trailing)", "\xff\xfe", std::string(200, '['),
+      R"({"volume":{"float":1e999}})", R"({"volume":{"float":-1e999}})",   R"({"money":{"int":1e400}})",
+      R"({"volume":{"float":1e39}})",  R"({"money":{"int":15}} trailing)", "\xff\xfe",
+      std::string(200, '['),
   };
   const fs::path file = _root / "key_values.json";
   for (const std::string& text : kFiles) {
