@@ -51,7 +51,8 @@ bool ContentScenes::Install() {
       return false;
     }
     if (const std::string fault = Resources::PathFault(list->scenes[i].path); !fault.empty()) {
-      runtime.GetLog().Error(field + ".path': path " + DumpCompactJson(list->scenes[i].path) + " refused: " + fault);
+      runtime.GetLog().Error(field + ".path': path " + DumpCompactJson(list->scenes[i].path) +
+                             " refused: " + fault);
       return false;
     }
   }

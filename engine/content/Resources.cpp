@@ -57,7 +57,8 @@ std::string Resources::PathFault(std::string_view path) {
   return {};
 }
 
-std::string Resources::RefusedPath(std::string_view path, std::string_view holder, std::string_view why) const {
+std::string Resources::RefusedPath(std::string_view path, std::string_view holder,
+                                   std::string_view why) const {
   std::string from(holder);
   if (from.empty() && !_reading.empty()) from = _reading.back();
   return (from.empty() ? std::string() : from + ": ") + "path " + DumpCompactJson(std::string(path)) +
@@ -84,8 +85,9 @@ std::optional<Resources::File> Resources::ReadFirst(std::string_view path,
     // to must still lie inside the root.
     const std::filesystem::path resolved = std::filesystem::canonical(file, error);
     const std::filesystem::path resolvedRoot = error ? resolved : std::filesystem::canonical(root, error);
-    if (error || std::mismatch(resolvedRoot.begin(), resolvedRoot.end(), resolved.begin(), resolved.end())
-                         .first != resolvedRoot.end()) {
+    if (error ||
+        std::mismatch(resolvedRoot.begin(), resolvedRoot.end(), resolved.begin(), resolved.end()).first !=
+            resolvedRoot.end()) {
       ReportRefused(RefusedPath(path, holder, "its file lies outside the content root"));
       return std::nullopt;
     }
