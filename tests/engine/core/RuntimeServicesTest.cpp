@@ -16,9 +16,8 @@ using engine::RuntimeOptions;
 class RuntimeServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataPath =
-        std::filesystem::temp_directory_path() /
-        ("runtime-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dataPath = std::filesystem::temp_directory_path() /
+               ("runtime-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataPath);
     std::filesystem::create_directories(dataPath);
   }
