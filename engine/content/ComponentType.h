@@ -44,6 +44,7 @@ ComponentType ComponentType::Of(std::string name) {
     FieldReader reader(fields, context);
     static_cast<T&>(component).VisitFields(reader);
     reader.RefuseUnknown();
+    reader.Check(static_cast<const T&>(component));
   };
   type.copy = [](const Component& from, Component& to) {
     FieldCopier copier;

@@ -8,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/json/JsonText.h"
 
 namespace engine {
 
@@ -44,9 +45,14 @@ bool ContentScenes::Install() {
     return false;
   }
   for (size_t i = 0; i < list->scenes.size(); ++i) {
+    const std::string field = "Content refused: build.json: field 'scenes[" + std::to_string(i) + "]";
     if (list->scenes[i].name.empty() || list->scenes[i].path.empty()) {
-      runtime.GetLog().Error("Content refused: build.json: field 'scenes[" + std::to_string(i) +
-                             "]': a scene needs a name and a path");
+      runtime.GetLog().Error(field + "': a scene needs a name and a path");
+      return false;
+    }
+    if (const std::string fault = Resources::PathFault(list->scenes[i].path); !fault.empty()) {
+      runtime.GetLog().Error(field + ".path': path " + DumpCompactJson(list->scenes[i].path) +
+                             " refused: " + fault);
       return false;
     }
   }

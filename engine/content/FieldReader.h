@@ -13,6 +13,8 @@
 
 #include "engine/content/ActionList.h"
 #include "engine/content/AssetHandle.h"
+#include "engine/content/CheckedFields.h"
+#include "engine/content/EnumValues.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/content/ReadContext.h"
 #include "engine/content/Resources.h"
@@ -53,6 +55,21 @@ class FieldReader {
     ++_index;
   }
 
+  // Leaves a member to another reader: RefuseUnknown passes over it.
+  void Pass(std::string_view name) {
+    if (_object.contains(std::string(name))) _visited.push_back(name);
+  }
+
+  // Refuses, with the field named, what a record's CheckFields (see CheckedFields.h) refuses.
+  template <class T>
+  void Check(const T& record) const {
+    if constexpr (HasCheckedFields<T>) {
+      record.CheckFields([this](std::string_view field, std::string_view what) {
+        _context.Fail(_prefix + std::string(field), what);
+      });
+    }
+  }
+
   // Refuses the first member of the object that no visited field took.
   void RefuseUnknown() const {
     if (_visited.size() == _object.size()) return;
@@ -73,8 +90,18 @@ class FieldReader {
       if (!json.is_boolean()) Expected(name, "true or false", json);
       field = json.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
+      static_assert(HasEnumValues<T>,
+                    "an enumeration field declares its values with EnumValues (see EnumValues.h)");
       std::underlying_type_t<T> number{};
       Read(json, number, name, element);
+      constexpr auto values = EnumValues(T{});
+      if (std::find(values.begin(), values.end(), static_cast<T>(number)) == values.end()) {
+        std::string valid;
+        for (const T value : values)
+          valid +=
+              (valid.empty() ? "" : ", ") + std::to_string(static_cast<std::underlying_type_t<T>>(value));
+        Expected(name, "one of " + valid, json);
+      }
       field = static_cast<T>(number);
     } else if constexpr (std::is_integral_v<T>) {
       if (!json.is_number_integer()) Expected(name, "an integer", json);
@@ -86,6 +113,7 @@ class FieldReader {
                                         : static_cast<T>(json.get<int64_t>());
     } else if constexpr (std::is_floating_point_v<T>) {
       if (!json.is_number()) Expected(name, "a number", json);
+      if (!FitsFloatingPoint<T>(json.get<double>())) Expected(name, "a number in the field's range", json);
       field = static_cast<T>(json.get<double>());
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!json.is_string()) Expected(name, "a text", json);
@@ -129,6 +157,7 @@ class FieldReader {
       FieldReader nested(json, _context, name + ".");
       field.VisitFields(nested);
       nested.RefuseUnknown();
+      nested.Check(field);
       _context.SetRefs(refs);
     } else {
       static_assert(kUnsupported<T>, "not an editor field type");
@@ -223,7 +252,9 @@ class FieldReader {
   std::vector<float> Numbers(const nlohmann::ordered_json& json, size_t count,
                              const std::string& name) const {
     const bool ok = json.is_array() && json.size() == count &&
-                    std::all_of(json.begin(), json.end(), [](const auto& item) { return item.is_number(); });
+                    std::all_of(json.begin(), json.end(), [](const auto& item) {
+                      return item.is_number() && FitsFloatingPoint<float>(item.template get<double>());
+                    });
     if (!ok) Expected(name, "a list of " + std::to_string(count) + " numbers", json);
     std::vector<float> numbers;
     for (const auto& item : json) numbers.push_back(static_cast<float>(item.get<double>()));

@@ -73,10 +73,9 @@ class Reader {
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     _context.SetPlace("object '" + path + "'");
 
-    Json header = entry;
-    for (const char* member : {"id", "components", "children"}) header.erase(member);
     ObjectHeader values;
-    FieldReader reader(header, _context);
+    FieldReader reader(entry, _context);
+    for (const char* member : {"id", "components", "children"}) reader.Pass(member);
     values.VisitFields(reader);
     reader.RefuseUnknown();
 

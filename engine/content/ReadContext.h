@@ -10,6 +10,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentRef.h"
+#include "engine/services/json/JsonText.h"
 
 namespace engine {
 
@@ -32,13 +33,18 @@ class ReadContext {
     throw ContentError(message + std::string(what));
   }
 
-  // The file's JSON; malformed text is refused with the parser's reason.
+  // The file's JSON; malformed text (a number out of range included) is refused with the parser's
+  // reason, and nesting deeper than kMaxJsonDepth is refused before anything reads it.
   nlohmann::ordered_json Parse(std::string_view text) const {
+    nlohmann::ordered_json json;
     try {
-      return nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+      json = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
       Fail({}, std::string("malformed JSON (") + error.what() + ")");
     }
+    if (JsonDepthExceeds(json, kMaxJsonDepth))
+      Fail({}, "arrays and objects nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    return json;
   }
 
   void AddAsset(int64_t id, std::string path) { _assets[id] = std::move(path); }

@@ -28,6 +28,7 @@ void ReadRecordFile(std::string_view text, ReadContext& context, T& record) {
   FieldReader reader(json, context);
   record.VisitFields(reader);
   reader.RefuseUnknown();
+  reader.Check(record);
 }
 
 // A configuration record (any plain record) as a content file: <path>.json holding one object

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ReadContext.h"
@@ -32,11 +33,17 @@ class Resources {
   static Resources& Current();
 
   // The asset, or null when no such file exists or it is malformed (then an error is logged with
-  // the file, the object and the field).
+  // the file, the object and the field). A path that PathFault() refuses, or whose file resolves
+  // outside the content root (through a symlink), loads as null with an error naming `holder`,
+  // the file that held the path (by default the file being read, if any).
   template <class T>
-  static std::shared_ptr<const T> Load(std::string_view path) {
-    return Current().LoadCached<T>(path);
+  static std::shared_ptr<const T> Load(std::string_view path, std::string_view holder = {}) {
+    return Current().LoadCached<T>(path, holder);
   }
+
+  // Why a path taken from data may not name a file under the content root, or "" when it may: it
+  // must be relative, with no ".." part and no control character (NUL included).
+  static std::string PathFault(std::string_view path);
 
   // Drops every cached asset that nothing else holds. Each call is counted.
   static void UnloadUnusedAssets();
@@ -53,38 +60,60 @@ class Resources {
     std::string text;
   };
 
+  // Marks a key as being read for as long as it lives, however the read ends.
+  class Reading {
+   public:
+    Reading(Resources& resources, Key key, std::string file);
+    ~Reading();
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+   private:
+    Resources& _resources;
+    Key _key;
+  };
+
   template <class T>
-  std::shared_ptr<const T> LoadCached(std::string_view path);
-  std::optional<File> ReadFirst(std::string_view path, std::span<const std::string_view> extensions) const;
+  std::shared_ptr<const T> LoadCached(std::string_view path, std::string_view holder);
+  std::optional<File> ReadFirst(std::string_view path, std::span<const std::string_view> extensions,
+                                std::string_view holder) const;
+  // False (and an error naming the holder) for a path PathFault() refuses.
+  bool CheckPath(std::string_view path, std::string_view holder) const;
+  std::string RefusedPath(std::string_view path, std::string_view holder, std::string_view why) const;
   void ReportRefused(const std::string& message) const;
 
   std::map<Key, std::shared_ptr<const void>> _cache;
-  std::set<Key> _loading;  // files being read, so a file that refers to itself is refused
+  std::set<Key> _loading;             // files being read, so a file that refers to itself is refused
+  std::vector<std::string> _reading;  // their file names, innermost last, for messages
   int32_t _unloadUnusedCalls = 0;
 };
 
 template <class T>
-std::shared_ptr<const T> Resources::LoadCached(std::string_view path) {
+std::shared_ptr<const T> Resources::LoadCached(std::string_view path, std::string_view holder) {
   Key key{typeid(T), std::string(path)};
   if (const auto found = _cache.find(key); found != _cache.end()) {
     return std::static_pointer_cast<const T>(found->second);
   }
+  if (!CheckPath(path, holder)) return nullptr;
   if (_loading.contains(key)) {
     ReportRefused(std::string(path) + ": refers to itself");
     return nullptr;
   }
-  std::optional<File> file = ReadFirst(path, AssetFormat<T>::kExtensions);
+  std::optional<File> file = ReadFirst(path, AssetFormat<T>::kExtensions, holder);
   if (!file) return nullptr;
 
-  _loading.insert(key);
   std::shared_ptr<const T> asset;
-  try {
-    ReadContext context(file->name);
-    asset = AssetFormat<T>::Read(std::move(file->text), context);
-  } catch (const ContentError& error) {
-    ReportRefused(error.what());
+  {
+    const Reading reading(*this, key, file->name);
+    try {
+      ReadContext context(file->name);
+      asset = AssetFormat<T>::Read(std::move(file->text), context);
+    } catch (const ContentError& error) {
+      ReportRefused(error.what());
+    } catch (const nlohmann::json::exception& error) {
+      ReportRefused(file->name + ": " + error.what());
+    }
   }
-  _loading.erase(key);
   if (asset) _cache.emplace(std::move(key), asset);
   return asset;
 }

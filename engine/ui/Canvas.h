@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -18,6 +19,9 @@ namespace engine::ui {
 class Canvas : public Behaviour {
  public:
   enum class RenderMode : int32_t { ScreenSpaceOverlay, WorldSpace };
+  friend constexpr std::array<RenderMode, 2> EnumValues(RenderMode) {
+    return {RenderMode::ScreenSpaceOverlay, RenderMode::WorldSpace};
+  }
 
   RenderMode GetRenderMode() const { return _renderMode; }
   void SetRenderMode(RenderMode mode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -11,6 +12,9 @@ namespace engine::ui {
 class Selectable : public Behaviour {
  public:
   enum class Transition : int32_t { None, ColorTint, SpriteSwap, Animation };
+  friend constexpr std::array<Transition, 4> EnumValues(Transition) {
+    return {Transition::None, Transition::ColorTint, Transition::SpriteSwap, Transition::Animation};
+  }
 
   // The tints of the colour-tint transition.
   struct ColorBlock {

@@ -45,7 +45,7 @@ std::optional<std::string> LoadText(std::string_view path) {
   return asset->Text();
 }
 
-// Table names become request paths: only letters, digits and "_" may pass.
+// Table names become request and file paths: only letters, digits and "_" may pass.
 bool IsSafeTableName(std::string_view name) {
   if (name.empty()) return false;
   for (const char c : name)
@@ -99,8 +99,15 @@ bool Helper::LoadFromResources() {
   const nlohmann::ordered_json& versionSet = State().staticVersionSet.emplace(std::move(*versions));
 
   // A parser that loads again replaces the versions set: walk a copy of the names and versions.
-  for (const auto& [name, version] : TablesOf(versionSet))
+  for (const auto& [name, version] : TablesOf(versionSet)) {
+    // The names become file paths: a packaged list is held to the same rule as the server's.
+    if (!IsSafeTableName(name)) {
+      log.Error("[Velmorant.Statics.Helper] " + std::string(kVersionsPath) + ": skipped the table name \"" +
+                name + "\"");
+      continue;
+    }
     if (const std::optional<std::string> table = LoadData(name, version)) _parser->ParseStatic(name, *table);
+  }
   return true;
 }
 

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 
 namespace Kestrolane {
+
+namespace detail {
+// Every value of an enumeration numbered 0 to N - 1.
+template <class E, size_t N>
+constexpr std::array<E, N> AllValues() {
+  std::array<E, N> values{};
+  for (size_t i = 0; i < N; ++i) values[i] = static_cast<E>(i);
+  return values;
+}
+}  // namespace detail
 
 // Everything that is carried, stacked, shelved, eaten, thrown away or paid in a store. A template
 // fixes its kinds and its scale in a box; holders record in it the cell they gave it, and the item
@@ -159,6 +171,13 @@ class Item : public engine::Behaviour {
     Fish = 31,
     Lobster = 32,
   };
+  // The kinds are numbered without gaps from 0; content holding any other number is refused.
+  friend constexpr std::array<ItemType, 107> EnumValues(ItemType) {
+    return detail::AllValues<ItemType, 107>();
+  }
+  friend constexpr std::array<ShelfType, 33> EnumValues(ShelfType) {
+    return detail::AllValues<ShelfType, 33>();
+  }
 
   // The scale the item takes when a packing box receives it.
   engine::Vector3 TargetScale = engine::Vector3::One();

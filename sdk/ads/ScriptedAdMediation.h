@@ -14,12 +14,15 @@ class ScriptedAdMediation final : public IAdMediation, public ScriptedPort<IAdMe
  public:
   using ScriptedPort::ScriptedPort;
 
+  static constexpr const char* kSecretMask = "***";
+
   void SetInterstitialReady(const std::string& unit, bool ready);
   void SetRewardedAdReady(const std::string& unit, bool ready);
 
   void SetListener(IAdMediationListener* listener) override { SetNoticeListener(listener); }
 
-  void SetSdkKey(const std::string& key) override { Record("SetSdkKey", key); }
+  // The key is a secret: the call is recorded with a fixed mask in its place.
+  void SetSdkKey(const std::string& /*key*/) override { Record("SetSdkKey", kSecretMask); }
   void Initialize() override { Record("Initialize"); }
   void SetVerboseLogging(bool enabled) override { Record("SetVerboseLogging", enabled); }
   void SetUserConsent(bool consent) override { Record("SetUserConsent", consent); }

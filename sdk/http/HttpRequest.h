@@ -11,8 +11,9 @@ class HttpRequest {
  public:
   bool IsDone() const { return _done.load(std::memory_order_acquire); }
 
-  // Valid once IsDone(). A transport failure, a time-out or a status of 400 and above is an error;
-  // the body of an error status is kept.
+  // Valid once IsDone(). A transport failure, a time-out, a body past the request's limit, a
+  // redirect (3xx: redirects are not followed) or a status of 400 and above is an error; the body of
+  // an error status is kept.
   bool HasError() const { return !_error.empty(); }
   const std::string& Error() const { return _error; }
   long Status() const { return _status; }

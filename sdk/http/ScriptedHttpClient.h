@@ -16,17 +16,21 @@ class ScriptedHttpClient final : public IHttpClient {
     std::string method;  // "GET" or "POST"
     std::string url;
     Timeout timeout{};
+    BodyLimit bodyLimit = kDefaultBodyLimit;
     std::shared_ptr<HttpRequest> request;
     Completion completion;
   };
 
   std::shared_ptr<const HttpRequest> PostForm(const std::string& url, HttpForm form, Timeout timeout,
-                                              Completion completion = nullptr) override;
+                                              Completion completion = nullptr,
+                                              BodyLimit bodyLimit = kDefaultBodyLimit) override;
   std::shared_ptr<const HttpRequest> Get(const std::string& url, Timeout timeout,
-                                         Completion completion = nullptr) override;
+                                         Completion completion = nullptr,
+                                         BodyLimit bodyLimit = kDefaultBodyLimit) override;
 
   const std::vector<Call>& Calls() const { return _calls; }
-  // Answers call `index`: a status of 400 and above or a non-empty error is a failure.
+  // Answers call `index`: a status of 300 and above (redirects are not followed) or a non-empty
+  // error is a failure, as with the real client.
   void Finish(size_t index, long status, std::string body, std::string error = {});
 
  private:

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/core/MainThreadQueue.h"
@@ -117,17 +119,51 @@ TEST_F(HttpClientTest, TheErrorStatusBodyIsKept) {
   EXPECT_EQ(request->Body(), R"({"ok":false,"error":"channel_not_found"})");
 }
 
-TEST(HttpClientShutdownTest, DestroyingTheClientAbortsARequestInFlightAndDropsItsCompletion) {
+TEST_F(HttpClientTest, ARedirectIsAnErrorWithItsStatus) {
+  LoopbackHttpServer moved({301, "moved elsewhere"});
+  auto request = client.Get(moved.Url("/old"), milliseconds(5000));
+  PlayFramesUntilDone(*request);
+  EXPECT_TRUE(request->HasError());
+  EXPECT_EQ(request->Status(), 301);
+  EXPECT_NE(request->Error().find("301"), std::string::npos) << request->Error();
+}
+
+TEST_F(HttpClientTest, ABodyPastTheRequestsLimitStopsTheTransferWithAnError) {
+  const std::string big(256 * 1024, 'x');
+  LoopbackHttpServer announced({200, big});
+  LoopbackHttpServer unannounced({200, big, false, true});
+  for (const LoopbackHttpServer* server : {&announced, &unannounced}) {
+    SCOPED_TRACE(server == &announced ? "with a length" : "without a length");
+    auto limited = client.Get(server->Url("/big"), milliseconds(5000), nullptr, 1000);
+    PlayFramesUntilDone(*limited);
+    EXPECT_TRUE(limited->HasError());
+    EXPECT_NE(limited->Error().find("larger than the limit of 1000 bytes"), std::string::npos)
+        << limited->Error();
+    EXPECT_LE(limited->Body().size(), 1000u);
+
+    auto whole = client.Get(server->Url("/big"), milliseconds(5000), nullptr, big.size());
+    PlayFramesUntilDone(*whole);
+    EXPECT_FALSE(whole->HasError()) << whole->Error();
+    EXPECT_EQ(whole->Body().size(), big.size());
+  }
+}
+
+TEST(HttpClientShutdownTest, DestroyingTheClientAbortsARequestInFlightAtOnceAndDropsItsCompletion) {
   engine::MainThreadQueue queue;
   LoopbackHttpServer silent({200, "", true});
   bool completed = false;
-  {
-    HttpClient client(queue);
-    client.Get(silent.Url("/never"), milliseconds(0), [&](const HttpRequest&) { completed = true; });
-    while (silent.Requests().empty()) std::this_thread::yield();
-  }
+  std::chrono::steady_clock::duration closing{};
+  std::optional<HttpClient> client(std::in_place, queue);
+  client->Get(silent.Url("/never"), milliseconds(0), [&](const HttpRequest&) { completed = true; });
+  while (silent.Requests().empty()) std::this_thread::yield();
+  const auto start = std::chrono::steady_clock::now();
+  client.reset();
+  closing = std::chrono::steady_clock::now() - start;
   queue.Drain();
   EXPECT_FALSE(completed);
+  // The wait on the network is woken, not polled: far below libcurl's one-second progress tick
+  // (the bound leaves room for a loaded machine).
+  EXPECT_LT(closing, milliseconds(500));
 }
 
 }  // namespace

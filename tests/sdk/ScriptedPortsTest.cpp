@@ -12,8 +12,8 @@
 #include "sdk/appopen/ScriptedAppOpenAds.h"
 #include "sdk/attribution/ScriptedAttribution.h"
 #include "sdk/bidding/ScriptedAdBidding.h"
-#include "sdk/progression/ScriptedProgressionAnalytics.h"
 #include "sdk/liveops/ScriptedLiveOpsAnalytics.h"
+#include "sdk/progression/ScriptedProgressionAnalytics.h"
 #include "sdk/review/ScriptedInAppReview.h"
 #include "sdk/social/ScriptedSocial.h"
 
@@ -28,6 +28,7 @@ struct AdMediationCase : IAdMediationListener {
   explicit AdMediationCase(engine::MainThreadQueue& queue) : port(queue) { port.SetListener(this); }
 
   void Act() {
+    port.SetSdkKey("secret-key");
     port.SetInterstitialReady("is", true);
     EXPECT_TRUE(port.IsInterstitialReady("is"));
     port.ShowInterstitial("is", "play_is");
@@ -39,7 +40,7 @@ struct AdMediationCase : IAdMediationListener {
               AdRevenueInfo{"net", "bn", "main", "banner", 0.5});
   }
   static Lines ExpectedCalls() {
-    return {R"(IsInterstitialReady("is"))", R"(ShowInterstitial("is", "play_is"))",
+    return {R"(SetSdkKey("***"))", R"(IsInterstitialReady("is"))", R"(ShowInterstitial("is", "play_is"))",
             R"(CreateBanner("bn", BottomCenter))",
             R"(SetBannerBackgroundColor("bn", {r=0, g=0, b=0, a=255}))"};
   }

@@ -118,9 +118,10 @@ void LoopbackHttpServer::Handle(int connection) {
     _heldConnections.push_back(connection);
     return;
   }
-  SendAll(connection, "HTTP/1.1 " + std::to_string(response.Status) +
-                          " Scripted\r\nContent-Length: " + std::to_string(response.Body.size()) +
-                          "\r\nConnection: close\r\n\r\n" + response.Body);
+  const std::string length =
+      response.Unannounced ? "" : "Content-Length: " + std::to_string(response.Body.size()) + "\r\n";
+  SendAll(connection, "HTTP/1.1 " + std::to_string(response.Status) + " Scripted\r\n" + length +
+                          "Connection: close\r\n\r\n" + response.Body);
   ::close(connection);
 }
 

@@ -18,6 +18,8 @@ class LoopbackHttpServer {
     int Status = 200;
     std::string Body;
     bool Silent = false;
+    // Sends no Content-Length: the body ends where the server closes the connection.
+    bool Unannounced = false;
   };
   struct Request {
     std::string Method;

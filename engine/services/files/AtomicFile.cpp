@@ -37,7 +37,14 @@ std::filesystem::path AtomicWriteTempPath(const std::filesystem::path& path) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
   const std::filesystem::path temp = AtomicWriteTempPath(path);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Whatever is at the temporary name (a crash's leftover, or a link planted to redirect the
+  // write) is removed, never followed: unlink drops a link itself, and the file is then created
+  // fresh, refusing to open anything that appeared at the name in between.
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+    error = SystemError("cannot remove the stale", temp);
+    return false;
+  }
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = SystemError("cannot create", temp);
     return false;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/json/JsonText.h"
 #include "engine/services/json/PlainRecord.h"
 
 namespace engine {
@@ -50,7 +51,9 @@ void FromJsonValue(const nlohmann::ordered_json& json, T& value) {
       if (std::in_range<T>(number)) value = static_cast<T>(number);
     }
   } else if constexpr (std::is_floating_point_v<T>) {
-    if (json.is_number()) value = static_cast<T>(json.get<double>());
+    // A number outside the field's range leaves the field unchanged.
+    if (json.is_number() && FitsFloatingPoint<T>(json.get<double>()))
+      value = static_cast<T>(json.get<double>());
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (json.is_string()) value = json.get<std::string>();
   } else if constexpr (IsVector<T>::value) {

@@ -1,6 +1,8 @@
 #include "engine/services/json/JsonText.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/services/text/NumberParse.h"
 #include "engine/services/text/NumberText.h"
@@ -63,14 +65,34 @@ nlohmann::ordered_json SinglePrecisionNumber(float value) {
   return ParseDouble(ShortestText(value)).value_or(value);
 }
 
+bool JsonDepthExceeds(const nlohmann::ordered_json& value, size_t limit) {
+  std::vector<std::pair<const nlohmann::ordered_json*, size_t>> pending{{&value, 0}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    if (!node->is_structured()) continue;
+    if (depth + 1 > limit) return true;
+    for (const auto& child : *node) pending.emplace_back(&child, depth + 1);
+  }
+  return false;
+}
+
 std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string_view what,
                                                 const ErrorReporter& report) {
+  std::optional<nlohmann::ordered_json> json;
   try {
-    return nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::ordered_json::parse_error& error) {
+    json = nlohmann::ordered_json::parse(text);
+  } catch (const nlohmann::ordered_json::exception& error) {
     if (report) report(std::string(what) + ": malformed JSON (" + error.what() + ")");
     return std::nullopt;
   }
+  if (JsonDepthExceeds(*json, kMaxJsonDepth)) {
+    if (report)
+      report(std::string(what) + ": malformed JSON (nested deeper than " + std::to_string(kMaxJsonDepth) +
+             " levels)");
+    return std::nullopt;
+  }
+  return json;
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +23,24 @@ std::string DumpCompactJson(const nlohmann::ordered_json& value);
 // "0.1", not the float's exact binary value) and reads back as the same float.
 nlohmann::ordered_json SinglePrecisionNumber(float value);
 
-// Parses a whole JSON text. A malformed text is reported as "<what>: malformed JSON (<reason>)"
-// and gives nullopt.
+// Whether a JSON number fits the floating-point type T: a double beyond float's range does not fit
+// a float (converting it would be undefined), so readers treat it as out of the field's range.
+template <class T>
+bool FitsFloatingPoint(double value) {
+  return !std::isfinite(value) || std::fabs(value) <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
+// Arrays and objects nested deeper than this are refused by the loaders: the code that walks a
+// tree (readers, DumpCompactJson) recurses, and no file of the system comes near it.
+inline constexpr size_t kMaxJsonDepth = 128;
+
+// Whether arrays and objects nest more than `limit` levels deep (a scalar is level 0). Walks
+// without recursion, so any tree the parser built can be measured.
+bool JsonDepthExceeds(const nlohmann::ordered_json& value, size_t limit);
+
+// Parses a whole JSON text. A malformed text, a number the library refuses (1e999) included, is
+// reported as "<what>: malformed JSON (<reason>)" and gives nullopt; so is nesting deeper than
+// kMaxJsonDepth.
 std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string_view what,
                                                 const ErrorReporter& report);
 

@@ -97,7 +97,8 @@ void KeyValueStore::Load() {
   nlohmann::ordered_json root;
   try {
     root = nlohmann::ordered_json::parse(text.str());
-  } catch (const nlohmann::ordered_json::parse_error& parseError) {
+  } catch (const nlohmann::ordered_json::exception& parseError) {
+    // Any refusal of the library (a number out of range as much as bad syntax) is a malformed file.
     return MoveAside(std::string("is not valid JSON (") + parseError.what() + ")");
   }
   if (!root.is_object()) return MoveAside("is not a JSON object");
@@ -108,7 +109,7 @@ void KeyValueStore::Load() {
     const nlohmann::ordered_json& value = only.value();
     if (const auto integer = Int32Of(value); kind == kIntKind && integer)
       _entries.emplace(key, *integer);
-    else if (kind == kFloatKind && value.is_number())
+    else if (kind == kFloatKind && value.is_number() && FitsFloatingPoint<float>(value.get<double>()))
       _entries.emplace(key, static_cast<float>(value.get<double>()));
     else if (const auto nonFinite = NonFiniteFloat(value); kind == kFloatKind && nonFinite)
       _entries.emplace(key, *nonFinite);

@@ -18,7 +18,8 @@ int Precision(std::string_view itemFormat, int fallback, std::string_view patter
   if (itemFormat.size() == 1) return fallback;
   int value = 0;
   const auto result = std::from_chars(itemFormat.data() + 1, itemFormat.data() + itemFormat.size(), value);
-  if (result.ec != std::errc() || result.ptr != itemFormat.data() + itemFormat.size() || value > 99)
+  if (result.ec != std::errc() || result.ptr != itemFormat.data() + itemFormat.size() || value < 0 ||
+      value > 99)
     Fail(pattern, "bad precision in \"" + std::string(itemFormat) + "\"");
   return value;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 #include <string_view>
 
 namespace engine {
@@ -91,6 +92,7 @@ std::string ShortestText(double value) {
 }
 
 std::string FixedText(double value, int decimals) {
+  if (decimals < 0) throw std::invalid_argument("FixedText: negative decimals " + std::to_string(decimals));
   if (!std::isfinite(value)) return SpecialText(value);
   const double magnitude = std::fabs(value);
   const int exactDigits = ExactFractionDigits(magnitude);

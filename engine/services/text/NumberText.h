@@ -16,7 +16,8 @@ std::string ShortestText(double value);
 
 // Exactly `decimals` digits after the point (none and no point for 0). The exact binary value is
 // rounded, ties away from zero: 999.999f (999.9990234375) gives "1000.0" with one decimal, 0.25
-// gives "0.3". A result whose digits are all zero carries no sign.
+// gives "0.3". A result whose digits are all zero carries no sign. Negative decimals throw
+// std::invalid_argument.
 std::string FixedText(double value, int decimals);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/world/animation/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/HookCall.h"
 #include "engine/core/Runtime.h"
@@ -10,6 +11,8 @@ namespace engine {
 namespace {
 
 const std::string kNoState;
+// Rounds of a looping state whose events one step calls at most.
+constexpr int32_t kEventRoundsPerStep = 64;
 const std::vector<AnimatorControllerParameter> kNoParameters;
 
 std::string Label(int32_t hash, std::string_view label) {
@@ -72,8 +75,14 @@ void Animator::AdvanceTime(float seconds) {
   const AnimatorState& state = _controller->states[_state];
   float end = _time + seconds;
   if (state.loop && state.length > 0.0f) {
-    // Each completed round calls the rest of its events; the next starts again from 0.
-    while (end >= state.length) {
+    // Each completed round calls the rest of its events; the next starts again from 0. A step that
+    // spans more rounds than kEventRoundsPerStep (a tiny length, a long frame) wraps the rest with a
+    // remainder, without their events, so the step always ends.
+    for (int32_t round = 0; end >= state.length; ++round) {
+      if (round == kEventRoundsPerStep) {
+        end = std::fmod(end, state.length);
+        break;
+      }
       if (!FireEvents(_eventsFrom, state.length)) return;
       end -= state.length;
       _time = 0.0f;

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/content/CheckedFields.h"
+
 namespace engine {
 
 class StateMachineBehaviour;
 
 enum class AnimatorControllerParameterType : int32_t { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+constexpr std::array<AnimatorControllerParameterType, 4> EnumValues(AnimatorControllerParameterType) {
+  using Type = AnimatorControllerParameterType;
+  return {Type::Float, Type::Int, Type::Bool, Type::Trigger};
+}
 
 struct AnimatorControllerParameter {
   std::string name;
@@ -42,7 +50,7 @@ struct AnimationEvent {
   }
 };
 
-// A state and the clip it plays: `length` seconds, held at its end or looped.
+// A state and the clip it plays: `length` seconds (finite and above 0), held at its end or looped.
 struct AnimatorState {
   using BehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
 
@@ -60,11 +68,16 @@ struct AnimatorState {
     v("loop", loop);
     v("events", events);
   }
+
+  void CheckFields(const FieldRefusal& refuse) const {
+    if (!std::isfinite(length) || length <= 0.0f) refuse("length", "expected a finite number above 0");
+  }
 };
 
 // Holds when the bool parameter is true or the trigger is set (If), or when the bool is false (IfNot).
 struct AnimatorCondition {
   enum class Mode : int32_t { If = 1, IfNot = 2 };
+  friend constexpr std::array<Mode, 2> EnumValues(Mode) { return {Mode::If, Mode::IfNot}; }
 
   std::string parameter;
   Mode mode = Mode::If;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/world/physics/Collider.h"
@@ -10,6 +11,9 @@ namespace engine {
 class CapsuleCollider : public Collider {
  public:
   enum class Direction : int32_t { X = 0, Y = 1, Z = 2 };
+  friend constexpr std::array<Direction, 3> EnumValues(Direction) {
+    return {Direction::X, Direction::Y, Direction::Z};
+  }
 
   float Radius() const { return _radius; }
   void SetRadius(float radius) { _radius = radius; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/CaptureLogSink.h"
@@ -62,6 +64,22 @@ TEST_F(RuntimeServicesTest, FilesReadBytesBackAsWritten) {
   const std::vector<uint8_t> bytes{0, 255, 10, 13};
   ASSERT_TRUE(runtime.GetFiles().WriteBytes(dataPath / "bytes.bin", bytes));
   EXPECT_EQ(runtime.GetFiles().ReadBytes(dataPath / "bytes.bin"), bytes);
+}
+
+TEST_F(RuntimeServicesTest, AStoreFileWithANumberOutOfRangeIsMovedAsideAndTheRuntimeStartsEmpty) {
+  const std::string bad = R"({"money":{"int":5},"volume":{"float":1e999}})";
+  std::ofstream(dataPath / "key_values.json", std::ios::binary) << bad;
+  Runtime runtime(Options());
+  EXPECT_FALSE(runtime.Preferences().HasKey("money"));
+  EXPECT_FALSE(std::filesystem::exists(dataPath / "key_values.json"));
+  int asideFiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dataPath)) {
+    if (!entry.path().filename().string().starts_with("key_values.json.corrupt-")) continue;
+    ++asideFiles;
+    std::ifstream aside(entry.path(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), bad);
+  }
+  EXPECT_EQ(asideFiles, 1);
 }
 
 TEST(RuntimeDefaults, DataLivesInATemporaryFolderRemovedWithTheRuntimeAndTheWallClockIsVirtual) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/services/text/NumberText.h"
 #include "engine/services/text/Rounding.h"
 #include "engine/services/time/DateTime.h"
 
@@ -46,6 +47,18 @@ TEST(Format, MalformedPatternsThrow) {
   EXPECT_THROW(engine::Format("{0", 0), std::invalid_argument);
   EXPECT_THROW(engine::Format("{0:D2}", 1.5f), std::invalid_argument);
   EXPECT_THROW(engine::Format("{0:X}", 1), std::invalid_argument);
+}
+
+TEST(Format, PrecisionsOutsideZeroToNinetyNineThrow) {
+  for (const char* pattern : {"{0:F-9}", "{0:F-1}", "{0:D-1}", "{0:D-2147483648}", "{0:F100}", "{0:D100}",
+                              "{0:F99999999999}", "{0:N-3}"}) {
+    SCOPED_TRACE(pattern);
+    EXPECT_THROW(engine::Format(pattern, 1.5), std::invalid_argument);
+    EXPECT_THROW(engine::Format(pattern, 5), std::invalid_argument);
+  }
+  EXPECT_EQ(engine::Format("{0:F0}|{1:D0}", 1.5, 5), "2|5");
+  EXPECT_EQ(engine::Format("{0:D99}", 5).size(), 99u);
+  EXPECT_THROW(engine::FixedText(1.5, -9), std::invalid_argument);
 }
 
 TEST(DateTimeText, GeneralEnUsTextIsWrittenAndReadBack) {

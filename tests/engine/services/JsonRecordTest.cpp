@@ -132,6 +132,14 @@ TEST(JsonRecord, EmptyTextIsNoRecordAndMalformedTextIsReportedAsNoRecord) {
   EXPECT_FALSE(engine::FromJsonText<Zone>("[1]", report));
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("malformed JSON"), std::string::npos) << errors[0];
+  // What the JSON library refuses beyond syntax is malformed too.
+  for (const std::string& text : {std::string(R"({"Id":1e999})"), std::string(R"({"price":-1e999})"),
+                                  std::string(200, '[') + std::string(200, ']')}) {
+    errors.clear();
+    EXPECT_FALSE(engine::FromJsonText<Zone>(text, report)) << text;
+    ASSERT_EQ(errors.size(), 1u) << text;
+    EXPECT_NE(errors[0].find("malformed JSON"), std::string::npos) << errors[0];
+  }
 }
 
 }  // namespace

@@ -127,4 +127,26 @@ TEST_F(KeyValueStoreTest, MovesACorruptFileAsideWithATimeStampAndReportsIt) {
   EXPECT_EQ(_errors.size(), 2u);
 }
 
+// Whatever the JSON library refuses is a malformed file: moved aside, the store empty.
+TEST_F(KeyValueStoreTest, AFileTheJsonLibraryRefusesIsMovedAsideWhateverTheFault) {
+  const std::string kFiles[] = {
+      R"({"volume":{"float":1e999}})", R"({"volume":{"float":-1e999}})",   R"({"money":{"int":1e400}})",
+      R"({"volume":{"float":1e39}})",  R"({"money":{"int":15}} trailing)", "\xff\xfe",
+      std::string(200, '['),
+  };
+  const fs::path file = _root / "key_values.json";
+  for (const std::string& text : kFiles) {
+    SCOPED_TRACE(text);
+    fs::remove_all(_root);
+    fs::create_directories(_root);
+    _errors.clear();
+    WriteFile(file, text);
+    auto store = Open();
+    EXPECT_FALSE(store.HasKey("volume"));
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_NE(_errors[0].find("moved aside"), std::string::npos) << _errors[0];
+  }
+}
+
 }  // namespace

@@ -170,5 +170,21 @@ TEST_F(AnimatorTest, EnterHooksLoopingEventsAndTestControls) {
   EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);  // no receiver
 }
 
+TEST_F(AnimatorTest, ALoopFarShorterThanTheStepWrapsInOneStep) {
+  auto tiny = std::make_shared<AnimatorController>();
+  tiny->states = {{"Spin", 1e-30f, true, {{0.0f, "Tick"}}, {}}};
+  animator.SetRuntimeAnimatorController(tiny);
+  animator.AdvanceTime(1.0f / 60.0f);  // about 1.7e28 rounds
+  EXPECT_EQ(animator.CurrentStateName(), "Spin");
+  EXPECT_LT(animator.GetCurrentAnimatorStateInfo().normalizedTime, 1.0f);
+  EXPECT_GT(lid.ticks, 0);
+  // Idle's many rounds in one step: the first ones call their events, the rest wrap.
+  animator.SetRuntimeAnimatorController(controller);
+  lid.ticks = 0;
+  animator.AdvanceTime(1000.25f);
+  EXPECT_EQ(lid.ticks, 64);
+  EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0.25f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -53,7 +53,8 @@ TEST_F(DataBaseTest, NothingIsFoundBeforeALoad) {
 }
 
 TEST_F(DataBaseTest, TablesWithoutRecordsAreReportedEmpty) {
-  for (const char* text : {"[]", R"([{"key":""}])", R"({"key":"IS_ON"})", "", "[{", "7"}) {
+  for (const char* text : {"[]", R"([{"key":""}])", R"({"key":"IS_ON"})", "", "[{", "7",
+                           R"([{"key":""},{"key":"IS_ON","value":1e999}])"}) {
     log.Clear();
     DataBase::Parse<RemoteConfig>(text);
     EXPECT_EQ(log.Messages(engine::LogLevel::Error), std::vector<std::string>{kEmptyTableError}) << text;

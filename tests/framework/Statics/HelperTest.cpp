@@ -1,5 +1,6 @@
 #include "framework/Statics/Helper.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -92,6 +93,30 @@ TEST_F(HelperTest, ListedTablesLoadInOrderAndMissingVersionsAreSkippedSilently) 
   EXPECT_EQ(LoadGameTables(), true);
   EXPECT_TRUE(DataBase::Initialized());
   EXPECT_TRUE(DataBase::GetKeys<RemoteConfig>().empty());
+}
+
+TEST_F(HelperTest, PackagedTableNamesOutsideTheNameRuleAreSkippedWithAnError) {
+  resources["text/statics/versions"] = R"({"../../../outside/secret": 1, "a/b": 1, "RemoteConfig": 1})";
+  resources["text/statics/../../../outside/secret_1"] = "secret";
+  resources["text/statics/RemoteConfig_1"] = "rows";
+  std::vector<std::string> seen;
+  Helper::Init(std::make_unique<RecordingParser>(seen));
+  std::optional<bool> result;
+  Helper::Load([&result](bool isSuccess) { result = isSuccess; });
+  EXPECT_EQ(result, true);
+  EXPECT_EQ(seen, std::vector<std::string>{"RemoteConfig=rows"});
+  EXPECT_EQ(log.Messages(engine::LogLevel::Error),
+            (std::vector<std::string>{
+                "[Velmorant.Statics.Helper] text/statics/versions: skipped the table name "
+                "\"../../../outside/secret\"",
+                "[Velmorant.Statics.Helper] text/statics/versions: skipped the table name \"a/b\""}));
+}
+
+TEST_F(HelperTest, AVersionsTextTheJsonLibraryRefusesLoadsNothingAndStillCompletes) {
+  resources["text/statics/versions"] = R"({"RemoteConfig": 1e999})";
+  EXPECT_EQ(LoadGameTables(), false);
+  EXPECT_THAT(log.Messages(engine::LogLevel::Error),
+              ::testing::Contains(::testing::HasSubstr("malformed JSON")));
 }
 
 TEST_F(HelperTest, LoadNeedsAnInitAndTheParserIsFoundByItsRegisteredName) {

@@ -24,12 +24,13 @@ using Velmorant::Statics::RemoteConfig;
 // A server that never answers: every request stays in flight.
 class SilentHttp : public sdk::IHttpClient {
  public:
-  std::shared_ptr<const sdk::HttpRequest> PostForm(const std::string& url, sdk::HttpForm, Timeout,
-                                                   Completion) override {
+  std::shared_ptr<const sdk::HttpRequest> PostForm(const std::string& url, sdk::HttpForm, Timeout, Completion,
+                                                   BodyLimit) override {
     urls.push_back(url);
     return std::make_shared<sdk::HttpRequest>();
   }
-  std::shared_ptr<const sdk::HttpRequest> Get(const std::string& url, Timeout, Completion) override {
+  std::shared_ptr<const sdk::HttpRequest> Get(const std::string& url, Timeout, Completion,
+                                              BodyLimit) override {
     urls.push_back(url);
     return std::make_shared<sdk::HttpRequest>();
   }

@@ -171,5 +171,14 @@ TEST(CurrencyCrashTest, MoneyAndAZonePaidForAgreeAfterACrash) {
   EXPECT_EQ(money.Value(), 200);
 }
 
+TEST_F(PersistenceTest, AListTextTheJsonLibraryRefusesIsReportedAndKeepsTheValue) {
+  auto& weights = assets.Create<ScriptableListFloat>("weights", "id-weights", ListFloat{{0.5f}});
+  store.SetString("id-weights", R"({"list":[1e999]})");
+  weights.Load();
+  EXPECT_EQ(weights.Value().list, (std::vector<float>{0.5f}));
+  EXPECT_FALSE(weights.ParseDataFromString(R"({"list":[-1e999]})"));
+  EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
+}
+
 }  // namespace
 }  // namespace sharedvars
