@@ -104,9 +104,9 @@ void Runtime::Step() {
 }
 
 void Runtime::Step(float frameTime) {
+  _time.BeginFrame(frameTime);
   _mainThread.Drain(
       [this](std::string_view message) { _log.Exception(std::string(message), "main-thread queue"); });
-  _time.BeginFrame(frameTime);
   _realtimeDelays.RunDue();
 
   ApplyPendingLoad();

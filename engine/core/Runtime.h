@@ -60,7 +60,8 @@ struct RuntimeOptions {
 //  4. input (hook slot)                12. deferred destructions: OnDisable, then OnDestroy
 //  5. Update
 //  6. routines waiting for frames, seconds or conditions
-// Before step 1 the main-thread queue is drained, the clocks advance and due real-time delays run.
+// Before step 1 the clocks advance, then the main-thread queue is drained, then due real-time
+// delays run.
 class Runtime {
  public:
   Runtime();
