@@ -127,10 +127,13 @@ void Runtime::Step(float frameTime) {
 template <class Hook>
 void Runtime::Tick(const char* name, Hook hook) {
   // Indexed: the list only grows at the start step, and a component destroyed meanwhile leaves a
-  // null behind.
+  // null behind. While anything is marked for destruction, the children of a marked object stop
+  // ticking with it.
   for (size_t i = 0; i < _ticking.size(); ++i) {
     Component* component = _ticking[i];
-    if (component != nullptr && component->CanTick()) CallHook(*component, name, [&] { hook(*component); });
+    if (component == nullptr || !component->CanTick()) continue;
+    if (!_destroyQueue.empty() && component->GetGameObject().IsMarkedForDestroyInHierarchy()) continue;
+    CallHook(*component, name, [&] { hook(*component); });
   }
 }
 
