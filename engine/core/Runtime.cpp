@@ -88,6 +88,7 @@ Runtime::~Runtime() {
   _owned.clear();
   _statics.Clear();
   _current = nullptr;
+  _preferences.reset();  // waits for the writer, before the data folder may go
   if (_ownedDataPath) {
     std::error_code ignored;
     std::filesystem::remove_all(*_ownedDataPath, ignored);
@@ -122,6 +123,7 @@ void Runtime::Step(float frameTime) {
   _hooks.Run(FrameStep::CameraBrain, _log);
   _routines.ResumeEndOfFrame();
   RunDeferredDestructions();
+  _preferences->BeginWrite();
 }
 
 template <class Hook>
@@ -380,6 +382,8 @@ void Runtime::SendFocus(bool focused) {
 
 void Runtime::SendPause(bool paused) {
   Notify("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+  // A paused app may be killed without another frame: what is flushed goes to disk now.
+  if (paused) _preferences->WaitForWrites();
 }
 
 void Runtime::SendToBackground() {
@@ -400,6 +404,7 @@ void Runtime::Quit() {
   }
   DestroyObjectsNow(roots);
   _preferences->Flush();
+  _preferences->WaitForWrites();
 }
 
 }  // namespace engine
