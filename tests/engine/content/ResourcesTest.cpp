@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "engine/world/audio/AudioClip.h"
 #include "engine/content/RecordFormat.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
+#include "engine/world/audio/AudioClip.h"
 #include "tests/engine/content/ContentFixture.h"
 
 namespace engine {
