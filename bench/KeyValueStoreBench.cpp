@@ -1,14 +1,17 @@
-// Writing a 64 KiB record through the key-value store (set + flush) against an atomic write of the
-// same bytes with plain system calls. Prints both times and their ratios.
+// The main-thread cost of saving a 64 KiB store once a frame (set, flush, hand to the writer)
+// against the synchronous atomic write of the same file bytes, and the JSON escape of a long text
+// without special characters against a plain copy of it. Prints the ratios last.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "bench/support/RatioReporter.h"
+#include "engine/services/files/AtomicFile.h"
+#include "engine/services/json/JsonText.h"
 #include "engine/services/store/KeyValueStore.h"
 #include "engine/services/time/WallClock.h"
 
@@ -25,6 +28,13 @@ std::string MakeRecord() {
   return record + "]}";
 }
 
+// 64 KiB of text with nothing to escape.
+std::string MakePlainText() {
+  std::string text;
+  while (text.size() < 64 * 1024) text += "Store 12 sold 40 items for 1500 coins at the third shelf. ";
+  return text;
+}
+
 fs::path BenchFolder(const char* name) {
   const fs::path folder = fs::temp_directory_path() / name;
   fs::remove_all(folder);
@@ -32,54 +42,72 @@ fs::path BenchFolder(const char* name) {
   return folder;
 }
 
-void KeyValueStoreSetAndFlush(benchmark::State& state) {
+void PrintError(std::string_view message) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+// One frame's save on the main thread: the write itself runs on the store's writer thread.
+void KeyValueStoreFrameFlush(benchmark::State& state) {
   const fs::path root = BenchFolder("kv_store_bench");
   const engine::WallClock clock;
-  engine::KeyValueStore store(root, clock, [](std::string_view message) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-  });
-  std::string record = MakeRecord();
-  for (auto _ : state) {
-    record[2] = record[2] == 'U' ? 'V' : 'U';  // a changed value, so every flush writes
-    store.SetString("data_key", record);
-    benchmark::DoNotOptimize(store.Flush());
+  {
+    engine::KeyValueStore store(root, clock, PrintError);
+    std::string record = MakeRecord();
+    for (auto _ : state) {
+      record[2] = record[2] == 'U' ? 'V' : 'U';  // a changed value, so every flush takes a snapshot
+      store.SetString("data_key", record);
+      benchmark::DoNotOptimize(store.Flush());
+      store.BeginWrite();
+    }
+    store.WaitForWrites();
+    state.counters["writes"] = store.WriteCount();
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(record.size()));
   fs::remove_all(root);
 }
 
-void PlainAtomicWrite(benchmark::State& state) {
-  const fs::path root = BenchFolder("plain_write_bench");
-  const std::string path = (root / "record.json").string();
-  const std::string temp = path + ".tmp";
-  const std::string record = MakeRecord();
+// The same file bytes written the way a flush did before the writer thread: at once, atomically.
+void SynchronousAtomicWrite(benchmark::State& state) {
+  const fs::path root = BenchFolder("sync_write_bench");
+  const fs::path path = root / "key_values.json";
+  auto file = nlohmann::ordered_json::object();
+  file["data_key"]["string"] = MakeRecord();
+  const std::string bytes = engine::DumpCompactJson(file);
+  std::string error;
   for (auto _ : state) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    benchmark::DoNotOptimize(::write(fd, record.data(), record.size()));
-    ::fsync(fd);
-    ::close(fd);
-    std::rename(temp.c_str(), path.c_str());
-    const int folder = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ::fsync(folder);
-    ::close(folder);
+    if (!engine::WriteFileAtomically(path, bytes, error)) state.SkipWithError(error.c_str());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(record.size()));
   fs::remove_all(root);
 }
 
-BENCHMARK(KeyValueStoreSetAndFlush)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainAtomicWrite)->Unit(benchmark::kMicrosecond);
+void JsonEscapeOfAPlainText(benchmark::State& state) {
+  const nlohmann::ordered_json text = MakePlainText();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::DumpCompactJson(text));
+}
+
+void PlainCopyOfTheText(benchmark::State& state) {
+  const std::string text = MakePlainText();
+  for (auto _ : state) {
+    std::string out;
+    out += '"';
+    out += text;
+    out += '"';
+    benchmark::DoNotOptimize(out);
+  }
+}
+
+BENCHMARK(KeyValueStoreFrameFlush)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SynchronousAtomicWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JsonEscapeOfAPlainText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainCopyOfTheText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& reporter) {
-    // The real time is mostly the two fsyncs and varies with the disk; the CPU time shows the
-    // store's own cost (serialising and escaping the record).
-    const auto store = reporter.Of("KeyValueStoreSetAndFlush");
-    const auto plain = reporter.Of("PlainAtomicWrite");
-    if (plain.real > 0 && plain.cpu > 0)
-      std::printf("key-value store / plain atomic write: %.2fx real time, %.2fx CPU time\n",
-                  store.real / plain.real, store.cpu / plain.cpu);
+    // Goal: under 0.1.
+    reporter.PrintRatio("frame flush / synchronous atomic write", "KeyValueStoreFrameFlush",
+                        "SynchronousAtomicWrite");
+    reporter.PrintRatio("JSON escape of a plain text / plain copy", "JsonEscapeOfAPlainText",
+                        "PlainCopyOfTheText");
   });
 }

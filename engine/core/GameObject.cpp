@@ -92,8 +92,15 @@ void GameObject::RefreshActivation() {
   }
 }
 
+bool GameObject::IsMarkedForDestroyInHierarchy() const {
+  for (const Transform* at = &_transform; at != nullptr; at = at->Parent()) {
+    if (at->GetGameObject().IsMarkedForDestroy()) return true;
+  }
+  return false;
+}
+
 void GameObject::SendContact(ContactNotice notice, Collider& other) {
-  for (size_t i = 0; i < _components.size() && _activeInHierarchy && !IsMarkedForDestroy(); ++i) {
+  for (size_t i = 0; i < _components.size() && _activeInHierarchy && !IsMarkedForDestroyInHierarchy(); ++i) {
     Component& c = *_components[i];
     if (c.IsMarkedForDestroy()) continue;
     switch (notice) {

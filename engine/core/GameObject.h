@@ -52,6 +52,10 @@ class GameObject final : public Object {
 
   bool ActiveSelf() const { return _activeSelf; }
   bool ActiveInHierarchy() const { return _activeInHierarchy; }
+  // True when this object or one of its ancestors is marked for destruction at the end of the frame:
+  // the whole subtree goes then, and until then none of its components gets a per-frame, physics or
+  // contact hook.
+  bool IsMarkedForDestroyInHierarchy() const;
   // Runs, inside the call, the hooks of every component whose object changes state: on activation
   // Awake (first time) and OnEnable in component order, objects in pre-order; on deactivation
   // OnDisable, and the routines hosted there stop.

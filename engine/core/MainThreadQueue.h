@@ -8,9 +8,10 @@
 
 namespace engine {
 
-// Work handed to the main thread from any other thread. The runtime drains it once per frame,
-// before anything else in the frame runs, so a completion posted by a worker is seen by game code
-// at the start of the next frame and never concurrently with it.
+// Work handed to the main thread from any other thread. The runtime drains it once per frame, right
+// after the clocks advance and before anything else in the frame runs, so a completion posted by a
+// worker is seen by game code at the start of the next frame, with that frame's time and count, and
+// never concurrently with it.
 class MainThreadQueue {
  public:
   // Thread-safe. The action runs on the main thread at the next Drain().

@@ -86,7 +86,17 @@ void RoutineScheduler::Suspend(RoutineState& state, RoutineWaitKind kind, float 
                                const std::function<bool()>* condition) {
   state.wait = kind;
   state.condition = condition;
-  state.waitStamp = kind == RoutineWaitKind::PhysicsStep ? _physicsSteps : _time.FrameCount();
+  switch (kind) {
+    case RoutineWaitKind::PhysicsStep:
+      state.waitStamp = _physicsSteps;
+      break;
+    case RoutineWaitKind::EndOfFrame:
+      state.waitStamp = _endOfFramePasses;
+      break;
+    default:
+      state.waitStamp = _time.FrameCount();
+      break;
+  }
   switch (kind) {
     case RoutineWaitKind::ScaledSeconds:
       state.until = _time.ScaledTimeExact() + seconds;
@@ -234,9 +244,12 @@ void RoutineScheduler::ResumeFrameWaits() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-  // A routine that waits again for the end of the frame while this pass runs was already passed,
-  // so it resumes at the end of the next frame.
-  ResumeWhere([](const RoutineState& state) { return state.wait == RoutineWaitKind::EndOfFrame; });
+  // A wait for the end of the frame begun during this pass (a routine waiting again, or one started
+  // from an end-of-frame routine) resumes at the end of the next frame.
+  const int64_t pass = ++_endOfFramePasses;
+  ResumeWhere([pass](const RoutineState& state) {
+    return state.wait == RoutineWaitKind::EndOfFrame && state.waitStamp < pass;
+  });
 }
 
 void RoutineScheduler::ResumePhysicsWaits() {

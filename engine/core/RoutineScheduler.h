@@ -66,6 +66,7 @@ class RoutineScheduler {
   Log& _log;
   std::vector<std::shared_ptr<RoutineState>> _routines;
   int64_t _physicsSteps = 0;
+  int64_t _endOfFramePasses = 0;  // counted at the start of each pass
   int32_t _passDepth = 0;
   bool _needsCompaction = false;
 };

@@ -34,7 +34,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   Routine::Handle coroutine;
 
   RoutineWaitKind wait = RoutineWaitKind::None;
-  int64_t waitStamp = 0;  // frame (or physics step) the wait began in
+  int64_t waitStamp = 0;  // frame (physics step, end-of-frame pass) the wait began in
   double until = 0;
   const std::function<bool()>* condition = nullptr;  // lives in the awaiting coroutine's frame
 

@@ -88,6 +88,7 @@ Runtime::~Runtime() {
   _owned.clear();
   _statics.Clear();
   _current = nullptr;
+  _preferences.reset();  // waits for the writer, before the data folder may go
   if (_ownedDataPath) {
     std::error_code ignored;
     std::filesystem::remove_all(*_ownedDataPath, ignored);
@@ -104,9 +105,9 @@ void Runtime::Step() {
 }
 
 void Runtime::Step(float frameTime) {
+  _time.BeginFrame(frameTime);
   _mainThread.Drain(
       [this](std::string_view message) { _log.Exception(std::string(message), "main-thread queue"); });
-  _time.BeginFrame(frameTime);
   _realtimeDelays.RunDue();
 
   ApplyPendingLoad();
@@ -122,15 +123,19 @@ void Runtime::Step(float frameTime) {
   _hooks.Run(FrameStep::CameraBrain, _log);
   _routines.ResumeEndOfFrame();
   RunDeferredDestructions();
+  _preferences->BeginWrite();
 }
 
 template <class Hook>
 void Runtime::Tick(const char* name, Hook hook) {
   // Indexed: the list only grows at the start step, and a component destroyed meanwhile leaves a
-  // null behind.
+  // null behind. While anything is marked for destruction, the children of a marked object stop
+  // ticking with it.
   for (size_t i = 0; i < _ticking.size(); ++i) {
     Component* component = _ticking[i];
-    if (component != nullptr && component->CanTick()) CallHook(*component, name, [&] { hook(*component); });
+    if (component == nullptr || !component->CanTick()) continue;
+    if (!_destroyQueue.empty() && component->GetGameObject().IsMarkedForDestroyInHierarchy()) continue;
+    CallHook(*component, name, [&] { hook(*component); });
   }
 }
 
@@ -377,6 +382,8 @@ void Runtime::SendFocus(bool focused) {
 
 void Runtime::SendPause(bool paused) {
   Notify("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+  // A paused app may be killed without another frame: what is flushed goes to disk now.
+  if (paused) _preferences->WaitForWrites();
 }
 
 void Runtime::SendToBackground() {
@@ -397,6 +404,7 @@ void Runtime::Quit() {
   }
   DestroyObjectsNow(roots);
   _preferences->Flush();
+  _preferences->WaitForWrites();
 }
 
 }  // namespace engine

@@ -60,7 +60,8 @@ struct RuntimeOptions {
 //  4. input (hook slot)                12. deferred destructions: OnDisable, then OnDestroy
 //  5. Update
 //  6. routines waiting for frames, seconds or conditions
-// Before step 1 the main-thread queue is drained, the clocks advance and due real-time delays run.
+// Before step 1 the clocks advance, then the main-thread queue is drained, then due real-time
+// delays run. After step 12 the key-value store's latest flushed snapshot goes to its writer thread.
 class Runtime {
  public:
   Runtime();
@@ -113,9 +114,10 @@ class Runtime {
   void SendToBackground();      // focus(false), then pause(true)
   void ReturnFromBackground();  // pause(false), then focus(true)
   void SendFocus(bool focused);
+  // A pause writes what the key-value store has flushed at once and waits for it.
   void SendPause(bool paused);
   // The quit notice to every component on an active object, then every object is destroyed and
-  // the key-value store is flushed. Application::Quit() runs it.
+  // the key-value store is flushed and written, waiting for the writer. Application::Quit() runs it.
   void Quit();
 
   // Every live object in hierarchy order: the active scene's roots, then the persistent set's, each

@@ -178,6 +178,13 @@ void TweenManager::SeekChildren(TweenSlot& sequence, int64_t cycle, double local
     const TweenSlot& slot = _slots[children[k].slot];
     return slot.generation == children[k].generation && slot.state == SlotState::Live;
   };
+  // A child whose target was destroyed dies here, before anything is applied to the target.
+  auto targetGone = [&](size_t k) {
+    const TweenSlot& slot = _slots[children[k].slot];
+    if (!slot.hasTarget || slot.target) return false;
+    MarkDead(children[k].slot);
+    return true;
+  };
   auto finishChild = [&](size_t k) {
     children[k].done = true;
     TweenSlot& slot = _slots[children[k].slot];
@@ -187,7 +194,7 @@ void TweenManager::SeekChildren(TweenSlot& sequence, int64_t cycle, double local
   if (cycle != sequence.extras->sequenceCycle) {
     // The clock wrapped into a new cycle: what still played finishes the old one first.
     for (size_t k = 0; k < children.size(); ++k) {
-      if (children[k].done || !childLive(k)) continue;
+      if (children[k].done || !childLive(k) || targetGone(k)) continue;
       SeekEnd(children[k].slot);
       finishChild(k);
     }
@@ -196,13 +203,9 @@ void TweenManager::SeekChildren(TweenSlot& sequence, int64_t cycle, double local
   }
 
   for (size_t k = 0; k < children.size(); ++k) {
-    if (children[k].done || !childLive(k)) continue;
+    if (children[k].done || !childLive(k) || targetGone(k)) continue;
     uint32_t index = children[k].slot;
-    TweenSlot& slot = _slots[index];
-    if (slot.hasTarget && !slot.target) {
-      MarkDead(index);
-      continue;
-    }
+    const TweenSlot& slot = _slots[index];
     double local = localTime - children[k].at - slot.delay;
     if (local < 0.0) continue;
     if (Seek(index, local) && childLive(k)) finishChild(k);

@@ -84,7 +84,9 @@ TEST_F(KAsyncTest, SecondsBecomePassesOnceRoundedHalfToEven) {
       {0.5f, 0.0f, 1},       // a frame time of 0: the next pass
       {0.0f, 0.0f, 1},       // 0 / 0
       {-1e30f, 0.25f, 1},    // saturates low
-      {std::numeric_limits<float>::infinity(), 0.25f, 1},
+      {-std::numeric_limits<float>::infinity(), 0.25f, 1},
+      {std::numeric_limits<float>::quiet_NaN(), 0.25f, 1},
+      {std::numeric_limits<float>::infinity(), 0.0f, 1},
   };
   for (const SecondsCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.seconds << " s at " << c.frameTime << " s");
@@ -98,12 +100,14 @@ TEST_F(KAsyncTest, SecondsBecomePassesOnceRoundedHalfToEven) {
   }
 }
 
-TEST_F(KAsyncTest, AHugeDelayInSecondsSaturates) {
+TEST_F(KAsyncTest, AHugeOrInfiniteDelayInSecondsSaturatesAndNeverRuns) {
   runtime.Step(0.25f);
   bool ran = false;
   KAsync::DelayCallInSeconds([&] { ran = true; }, 1e30f);
+  KAsync::DelayCallInSeconds([&] { ran = true; }, std::numeric_limits<float>::infinity(), AsyncId("endless"));
   Pass(5);
   EXPECT_FALSE(ran);
+  EXPECT_EQ(KAsync::QueueLength(), 2u);
 }
 
 TEST_F(KAsyncTest, APollChecksEveryIntervalPlusOnePasses) {

@@ -200,8 +200,12 @@ void KAsync::DelayCall(engine::Action<> callback, int32_t delayInFrame, AsyncId 
 }
 
 int32_t KAsync::PassesFor(float seconds) {
-  const float quotient = seconds / engine::Runtime::Current().GetTime().DeltaTime();
-  if (!std::isfinite(quotient)) return 0;
+  const float frameTime = engine::Runtime::Current().GetTime().DeltaTime();
+  const float quotient = seconds / frameTime;
+  // Without a frame time, or for NaN and minus infinity, the call runs on the next pass; plus
+  // infinity saturates high below, like every quotient above the 32-bit range.
+  if (frameTime == 0.0f || std::isnan(quotient) || quotient == -std::numeric_limits<float>::infinity())
+    return 0;
   const float rounded = engine::RoundHalfToEven(quotient);
   // 2^31 is exact in single precision; every float below it converts without overflow.
   constexpr float kLimit = 2147483648.0f;

@@ -1,6 +1,8 @@
 #include "engine/services/json/JsonText.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,45 @@ std::string DumpScalar(const nlohmann::ordered_json& value) {
   return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+// The high bit of each byte of the word that is below 0x20, at or above 0x80, a quote or a
+// backslash is set in the result (the classic test for a zero byte, applied to the word and to its
+// XOR with each special byte): zero when no byte needs an escape.
+uint64_t EscapeMask(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  const auto zeroBytes = [](uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+  const uint64_t quote = word ^ (kOnes * '"');
+  const uint64_t backslash = word ^ (kOnes * '\\');
+  return (word & kHigh) | ((word - kOnes * 0x20) & ~word & kHigh) | zeroBytes(quote) | zeroBytes(backslash);
+}
+
+bool ByteNeedsEscape(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\';
+}
+
+// A text without quotes, backslashes, control characters or bytes above ASCII needs no escape and
+// no UTF-8 check: it is copied as it is, checked a word at a time. Every other text goes through
+// the library.
+void AppendText(const std::string& text, std::string& out) {
+  size_t at = 0;
+  bool plain = true;
+  for (; plain && at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    plain = EscapeMask(word) == 0;
+  }
+  for (; plain && at < text.size(); ++at) plain = !ByteNeedsEscape(text[at]);
+  if (!plain) {
+    out += DumpScalar(nlohmann::ordered_json(text));
+    return;
+  }
+  out.reserve(out.size() + text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+}
+
 void Dump(const nlohmann::ordered_json& value, std::string& out) {
   switch (value.type()) {
     case nlohmann::ordered_json::value_t::object: {
@@ -24,7 +65,7 @@ void Dump(const nlohmann::ordered_json& value, std::string& out) {
       for (const auto& [key, member] : value.items()) {
         if (!first) out += ',';
         first = false;
-        out += DumpScalar(nlohmann::ordered_json(key));
+        AppendText(key, out);
         out += ':';
         Dump(member, out);
       }
@@ -45,6 +86,9 @@ void Dump(const nlohmann::ordered_json& value, std::string& out) {
       out += std::isfinite(number) ? ShortestText(number) : "null";
       break;
     }
+    case nlohmann::ordered_json::value_t::string:
+      AppendText(value.get_ref<const std::string&>(), out);
+      break;
     default:
       out += DumpScalar(value);
       break;

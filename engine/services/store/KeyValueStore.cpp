@@ -74,6 +74,23 @@ KeyValueStore::KeyValueStore(std::filesystem::path dataRoot, const WallClock& cl
   Load();
 }
 
+KeyValueStore::~KeyValueStore() {
+  // An orderly teardown keeps what was flushed: the latest snapshot is written before the writer
+  // stops. Only SimulateCrash() (or a kill) loses it.
+  if (_flushed) {
+    std::lock_guard lock(_mutex);
+    _handed = std::move(_flushed);
+  }
+  if (!_handed && !_writer.joinable()) return;
+  if (!_writer.joinable()) _writer = std::thread([this] { RunWriter(); });
+  {
+    std::lock_guard lock(_mutex);
+    _stopping = true;
+  }
+  _writerWakes.notify_one();
+  _writer.join();
+}
+
 void KeyValueStore::Load() {
   _entries.clear();
   _dirty = false;
@@ -200,22 +217,89 @@ void KeyValueStore::DeleteAll() {
 
 bool KeyValueStore::Flush() {
   ++_flushCount;
+  ReportWriteFailures();
   if (!_dirty) return true;
   if (_fileBlocked) {
     if (_reportError) _reportError("Key-value store: not writing over the unread " + _filePath.string());
     return false;
   }
-  std::string error;
-  if (!WriteFileAtomically(_filePath, DumpCompactJson(ToJson(_entries)), error)) {
-    if (_reportError) _reportError("Key-value store: flush failed: " + error);
-    return false;
-  }
+  _flushed = _entries;
   _dirty = false;
   return true;
 }
 
+void KeyValueStore::BeginWrite() {
+  ReportWriteFailures();
+  if (!_flushed) return;
+  {
+    std::lock_guard lock(_mutex);
+    _handed = std::move(_flushed);
+  }
+  _flushed.reset();
+  if (!_writer.joinable()) _writer = std::thread([this] { RunWriter(); });
+  _writerWakes.notify_one();
+}
+
+bool KeyValueStore::WaitForWrites() {
+  BeginWrite();
+  WaitUntilIdle();
+  return !ReportWriteFailures();
+}
+
 void KeyValueStore::SimulateCrash() {
+  _flushed.reset();
+  WaitUntilIdle();
+  ReportWriteFailures();
   Load();
+}
+
+int KeyValueStore::WriteCount() const {
+  std::lock_guard lock(_mutex);
+  return _writeCount;
+}
+
+void KeyValueStore::WaitUntilIdle() {
+  std::unique_lock lock(_mutex);
+  _writerIdles.wait(lock, [this] { return !_handed && !_writing; });
+}
+
+void KeyValueStore::RunWriter() {
+  std::unique_lock lock(_mutex);
+  for (;;) {
+    _writerWakes.wait(lock, [this] { return _handed || _stopping; });
+    if (!_handed) return;  // stopping, with everything handed written
+    const Entries snapshot = std::move(*_handed);
+    _handed.reset();
+    _writing = true;
+    lock.unlock();
+    std::string error;
+    const bool written = WriteFileAtomically(_filePath, DumpCompactJson(ToJson(snapshot)), error);
+    lock.lock();
+    _writing = false;
+    _lastWriteFailed = !written;
+    if (written)
+      ++_writeCount;
+    else
+      _writeErrors.push_back(std::move(error));
+    _writerIdles.notify_all();
+  }
+}
+
+bool KeyValueStore::ReportWriteFailures() {
+  std::vector<std::string> errors;
+  {
+    std::lock_guard lock(_mutex);
+    if (_writeErrors.empty()) return false;
+    errors.swap(_writeErrors);
+    // The file lacks the last snapshot: the next flush takes the store again, which holds it.
+    if (_lastWriteFailed) _dirty = true;
+  }
+  if (_reportError) {
+    for (const std::string& error : errors)
+      _reportError("Key-value store: cannot write " + _filePath.string() + " (" + error +
+                   "); retrying at the next flush");
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/services/text/NumberParse.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -31,6 +35,18 @@ std::optional<T> ParseInteger(std::string_view text) {
   return value;
 }
 
+// The value of a decimal text that from_chars found out of range, read again in the "C" locale:
+// strtof and strtod give infinity for an overflow and 0 or the nearest subnormal for an underflow.
+template <class T>
+T OutOfRangeValue(std::string_view text) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  const std::string copy(text);
+  if constexpr (std::is_same_v<T, float>)
+    return strtof_l(copy.c_str(), nullptr, cLocale);
+  else
+    return strtod_l(copy.c_str(), nullptr, cLocale);
+}
+
 template <class T>
 std::optional<T> ParseReal(std::string_view text) {
   text = DropPlus(TrimBlanks(text));
@@ -41,7 +57,14 @@ std::optional<T> ParseReal(std::string_view text) {
   T value{};
   const auto result =
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+  if (result.ptr != text.data() + text.size()) return std::nullopt;
+  if (result.ec == std::errc::result_out_of_range) {
+    // Only an overflow is refused; a value too small for the type reads as 0 or a subnormal.
+    value = OutOfRangeValue<T>(text);
+    if (std::isinf(value)) return std::nullopt;
+    return value;
+  }
+  if (result.ec != std::errc()) return std::nullopt;
   return value;
 }
 

@@ -15,7 +15,7 @@ std::optional<int64_t> ParseInt64(std::string_view text);
 
 // An optional sign, digits with at most one '.', at least one digit, an optional exponent
 // ("1.5e-3", "2E+4"). No digit grouping, no "NaN" or "Infinity"; a value too large for the type
-// fails.
+// fails, one too small for it reads as 0 or the nearest subnormal, with its sign.
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 

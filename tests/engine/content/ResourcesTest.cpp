@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/world/audio/AudioClip.h"
+#include <memory>
+
 #include "engine/content/RecordFormat.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
+#include "engine/world/audio/AudioClip.h"
 #include "tests/engine/content/ContentFixture.h"
 
 namespace engine {
@@ -66,7 +68,8 @@ TEST_F(ResourcesByPath, ReleasingUnreferencedAssetsIsCountedAndKeepsWhatIsHeld) 
   Write("Settings.json", R"({"Coins": 1})");
   Write("text/note.txt", "kept");
   const auto held = Resources::Load<TextAsset>("text/note");
-  const ShopSettings* first = Resources::Load<ShopSettings>("Settings").get();
+  // A weak handle, not an address: a freed asset's address may be handed out again.
+  const std::weak_ptr<const ShopSettings> first = Resources::Load<ShopSettings>("Settings");
   EXPECT_EQ(Resources::Current().UnloadUnusedCalls(), 0);
 
   Write("Settings.json", R"({"Coins": 2})");
@@ -75,10 +78,10 @@ TEST_F(ResourcesByPath, ReleasingUnreferencedAssetsIsCountedAndKeepsWhatIsHeld) 
   Resources::UnloadUnusedAssets();
 
   EXPECT_EQ(Resources::Current().UnloadUnusedCalls(), 2);
+  EXPECT_TRUE(first.expired()) << "the unreferenced asset was released";
   EXPECT_EQ(Resources::Load<TextAsset>("text/note"), held);
   const auto reread = Resources::Load<ShopSettings>("Settings");
   EXPECT_EQ(reread->Coins, 2);
-  EXPECT_NE(reread.get(), first);
 }
 
 class Till : public Behaviour {

@@ -32,6 +32,7 @@ class SelfDestroyer : public TraceProbe {
   }
 };
 
+// The child goes with its parent: once the parent is marked, the child's hooks stop too.
 TEST_F(Destruction, DestroyTakesEffectAtTheEndOfTheFrameWithChildrenAndHandlesTestFalseAfterwards) {
   const size_t liveBefore = runtime.Objects().LiveCount();
   GameObject& parent = GameObject::Create("parent");
@@ -48,10 +49,40 @@ TEST_F(Destruction, DestroyTakesEffectAtTheEndOfTheFrameWithChildrenAndHandlesTe
   EXPECT_EQ(parentRef.Get(), nullptr);
   EXPECT_FALSE(parentRef.IsNull());  // a handle that was bound, not a null one
   EXPECT_THAT(std::vector(trace.begin() + 6, trace.end()),
-              ElementsAre("p.stillUsable", "c.Update", "c.LateUpdate", "p.OnDisable", "c.OnDisable",
-                          "p.OnDestroy", "c.OnDestroy"));
+              ElementsAre("p.stillUsable", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"));
   EXPECT_EQ(runtime.Scenes().ActiveScene().RootCount(), 0u);
   EXPECT_EQ(runtime.Objects().LiveCount(), liveBefore);
+}
+
+// Destroys its object's parent from its first FixedUpdate.
+class ParentDestroyer : public TraceProbe {
+ public:
+  using TraceProbe::TraceProbe;
+
+ protected:
+  void FixedUpdate() override {
+    Record("FixedUpdate");
+    if (Transform* parent = GetTransform().Parent()) Destroy(parent->GetGameObject());
+  }
+};
+
+// Marked during the first of two physics steps: no component of the subtree, at any depth, gets
+// the second step or the frame's hooks.
+TEST_F(Destruction, ASubtreeMarkedInAPhysicsStepGetsNoLaterHookThatFrame) {
+  GameObject& parent = GameObject::Create("parent");
+  GameObject& child = GameObject::Create("child");
+  GameObject& grandchild = GameObject::Create("grandchild");
+  child.GetTransform().SetParent(&parent.GetTransform());
+  grandchild.GetTransform().SetParent(&child.GetTransform());
+  child.AddComponent<ParentDestroyer>(trace, "c");
+  grandchild.AddComponent<TraceProbe>(trace, "g");
+  GameObject::Create("bystander").AddComponent<TraceProbe>(trace, "b");
+  runtime.Step();
+  trace.clear();
+  runtime.GetTime().SetFixedDeltaTime(0.25f);
+  runtime.Step(0.5f);
+  EXPECT_THAT(trace, ElementsAre("c.FixedUpdate", "b.FixedUpdate", "b.FixedUpdate", "b.Update",
+                                 "b.LateUpdate", "c.OnDisable", "g.OnDisable", "c.OnDestroy", "g.OnDestroy"));
 }
 
 TEST_F(Destruction, DestroyingAComponentLeavesTheObjectAndItsOtherComponents) {

@@ -6,10 +6,14 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/CaptureLogSink.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Wait.h"
 
 namespace {
 
@@ -56,6 +60,43 @@ TEST(MainThreadQueue, AThrowingPostIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Exception);
   EXPECT_EQ(log.Entries()[0].message, "completion failed");
   runtime.GetLog().RemoveSink(log);
+}
+
+// Resumed marks "<label>@<frame>" one frame after it starts.
+class Waiter : public engine::Behaviour {
+ public:
+  std::vector<std::string> marks;
+  bool startInUpdate = false;
+
+  engine::Routine WaitOneFrame(std::string label) {
+    co_await engine::WaitForNextFrame();
+    marks.push_back(label + "@" + std::to_string(engine::Runtime::Current().GetTime().FrameCount()));
+  }
+  void Update() override {
+    if (std::exchange(startInUpdate, false)) StartRoutine(WaitOneFrame("update"));
+  }
+};
+
+// The clocks advance before the queue drains: a posted action reads the frame it runs in, and a
+// routine it starts resumes in the same frame as one started from Update of that frame.
+TEST(MainThreadQueue, APostRunsAfterTheClocksAdvance) {
+  engine::Runtime runtime;
+  Waiter& waiter = engine::GameObject::Create("waiter").AddComponent<Waiter>();
+  runtime.Step(0.5f);
+  int64_t seenFrame = -1;
+  float seenTime = -1;
+  runtime.MainThread().Post([&] {
+    seenFrame = runtime.GetTime().FrameCount();
+    seenTime = runtime.GetTime().UnscaledTime();
+    waiter.StartRoutine(waiter.WaitOneFrame("post"));
+  });
+  waiter.startInUpdate = true;
+  runtime.Step(0.5f);
+  EXPECT_EQ(seenFrame, 2);
+  EXPECT_EQ(seenTime, 1.0f);
+  EXPECT_TRUE(waiter.marks.empty());
+  runtime.Step(0.5f);
+  EXPECT_EQ(waiter.marks, (std::vector<std::string>{"post@3", "update@3"}));
 }
 
 }  // namespace

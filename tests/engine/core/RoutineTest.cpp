@@ -141,6 +141,34 @@ TEST_F(Routines, ConditionsAndNestedRoutinesResumeWhenTheyShould) {
   EXPECT_THAT(host.marks, ElementsAre("close", "serve", "served", "x0", "x1", "done"));
 }
 
+// A wait for the end of the frame begun during the end-of-frame pass, by a nested routine or by one
+// started there, resumes at the end of the next frame: a loop of such waits takes one per frame.
+TEST_F(Routines, AnEndOfFrameWaitBegunAtTheEndOfTheFrameResumesAtTheNextOne) {
+  int nested = 0;
+  int started = 0;
+  auto child = [&](int& count) -> Routine {
+    co_await WaitForEndOfFrame();
+    ++count;
+  };
+  auto loop = [&]() -> Routine {
+    while (nested < 50) co_await child(nested);
+  };
+  auto starter = [&]() -> Routine {
+    for (;;) {
+      co_await WaitForEndOfFrame();
+      host.StartRoutine(child(started));
+    }
+  };
+  host.StartRoutine(loop());
+  host.StartRoutine(starter());
+  runtime.Step();
+  EXPECT_EQ(nested, 1);
+  EXPECT_EQ(started, 0);
+  StepFrames(2);
+  EXPECT_EQ(nested, 3);
+  EXPECT_EQ(started, 2);
+}
+
 TEST_F(Routines, StopByHandleByNameAndAll) {
   RoutineHandle byHandle = host.StartRoutine(host.Marks("h", 10));
   host.StartRoutine("Named", host.Marks("n", 10));

@@ -16,8 +16,9 @@ using engine::RuntimeOptions;
 class RuntimeServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataPath = std::filesystem::temp_directory_path() /
-               ("runtime-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dataPath =
+        std::filesystem::temp_directory_path() /
+        ("runtime-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataPath);
     std::filesystem::create_directories(dataPath);
   }
@@ -46,6 +47,58 @@ TEST_F(RuntimeServicesTest, AQuitThroughTheApplicationPersistsUnflushedWritesAnd
   }
   Runtime runtime(Options());
   EXPECT_EQ(runtime.Preferences().GetInt("money"), 120);
+}
+
+// Money counting up flushes several times a frame: one write after the frame's last step holds the
+// frame's last state, and a crash before the frame ends loses the frame's flushes.
+TEST_F(RuntimeServicesTest, TheFramesFlushesBecomeOneWriteAfterItsLastStep) {
+  Runtime runtime(Options());
+  engine::KeyValueStore& store = runtime.Preferences();
+  for (int money = 1; money <= 5; ++money) {
+    store.SetInt("money", money);
+    store.Flush();
+  }
+  store.SimulateCrash();
+  EXPECT_FALSE(store.HasKey("money"));
+
+  for (int money = 1; money <= 5; ++money) {
+    store.SetInt("money", money);
+    store.SetInt("pad_remain", 100 - money);
+    store.Flush();
+  }
+  runtime.Step();
+  store.SimulateCrash();
+  EXPECT_EQ(store.GetInt("money"), 5);
+  EXPECT_EQ(store.GetInt("pad_remain"), 95);
+  EXPECT_EQ(store.WriteCount(), 1);
+  EXPECT_EQ(store.FlushCount(), 10);
+}
+
+// Quit, pause and going to the background write what is flushed at once, without another frame; a
+// quit flushes first.
+TEST_F(RuntimeServicesTest, QuitPauseAndBackgroundWriteAtOnce) {
+  struct Case {
+    const char* name;
+    void (*send)(Runtime&);
+    bool flushes;
+  };
+  const Case cases[] = {
+      {"quit", [](Runtime& r) { r.Quit(); }, true},
+      {"pause", [](Runtime& r) { r.SendPause(true); }, false},
+      {"background", [](Runtime& r) { r.SendToBackground(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dataPath / "key_values.json");
+    Runtime runtime(Options());
+    runtime.Preferences().SetInt("money", 1);
+    runtime.Preferences().Flush();
+    runtime.Preferences().SetInt("gems", 2);
+    c.send(runtime);
+    engine::KeyValueStore reader(dataPath, runtime.Clock(), {});
+    EXPECT_EQ(reader.GetInt("money"), 1);
+    EXPECT_EQ(reader.HasKey("gems"), c.flushes);
+  }
 }
 
 TEST_F(RuntimeServicesTest, ServiceErrorsReachTheLogAtErrorLevel) {

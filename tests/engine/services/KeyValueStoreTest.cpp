@@ -60,6 +60,9 @@ TEST_F(KeyValueStoreTest, KeepsEveryFlushedWriteInANewStoreAndCountsFlushes) {
     EXPECT_TRUE(store.Flush());
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(store.FlushCount(), 2);
+    EXPECT_FALSE(fs::exists(store.FilePath())) << "a flush only takes a snapshot";
+    EXPECT_TRUE(store.WaitForWrites());
+    EXPECT_EQ(store.WriteCount(), 1);
   }
   auto reopened = Open();
   EXPECT_EQ(reopened.GetInt("money"), 1500);
@@ -76,25 +79,60 @@ TEST_F(KeyValueStoreTest, KeepsEveryFlushedWriteInANewStoreAndCountsFlushes) {
   EXPECT_TRUE(_errors.empty());
 }
 
-TEST_F(KeyValueStoreTest, SimulatedCrashDropsWritesSinceTheLastFlush) {
+TEST_F(KeyValueStoreTest, SimulatedCrashDropsWhatIsNotWritten) {
   auto store = Open();
   store.SetInt("FirstOpen", 1);
   store.Flush();
+  store.BeginWrite();  // handed to the writer: written before the crash lands
   store.SetInt("money", 99);
   store.SetInt("FirstOpen", 2);
+  store.Flush();  // flushed but never handed over: lost, as in a kill before the end of the frame
   store.DeleteAll();
   store.SimulateCrash();
   EXPECT_EQ(store.GetInt("FirstOpen"), 1);
   EXPECT_FALSE(store.HasKey("money"));
-  // Dropping a store without a flush is a crash too.
-  { Open().SetInt("money", 5); }
-  EXPECT_FALSE(Open().HasKey("money"));
+  // Dropping a store is an orderly teardown: a flushed snapshot is written whether or not it was
+  // handed to the writer yet; a change never flushed is not.
+  {
+    auto dropped = Open();
+    dropped.SetInt("money", 5);
+    dropped.Flush();
+    dropped.SetInt("money", 8);
+  }
+  EXPECT_EQ(Open().GetInt("money"), 5);
+  {
+    auto dropped = Open();
+    dropped.SetInt("money", 6);
+    dropped.Flush();
+    dropped.BeginWrite();
+  }
+  EXPECT_EQ(Open().GetInt("money"), 6);
+}
+
+// The data folder is gone while a snapshot is written: the failure is reported with the file named,
+// and the next flush writes the store again even with nothing changed since.
+TEST_F(KeyValueStoreTest, AFailedWriteIsReportedAndRetriedAtTheNextFlush) {
+  auto store = Open();
+  store.SetInt("money", 7);
+  store.Flush();
+  fs::remove_all(_root);
+  EXPECT_FALSE(store.WaitForWrites());
+  ASSERT_EQ(_errors.size(), 1u);
+  EXPECT_NE(_errors[0].find(store.FilePath().string()), std::string::npos) << _errors[0];
+
+  fs::create_directories(_root);
+  EXPECT_TRUE(store.Flush());
+  EXPECT_TRUE(store.WaitForWrites());
+  EXPECT_EQ(store.WriteCount(), 1);
+  EXPECT_EQ(Open().GetInt("money"), 7);
+  EXPECT_EQ(_errors.size(), 1u);
 }
 
 TEST_F(KeyValueStoreTest, CrashBetweenWritingTheTemporaryFileAndRenamingItLeavesTheLastFlushedState) {
   auto store = Open();
   store.SetString("data_key", "flushed");
   store.Flush();
+  store.WaitForWrites();
   // What a crash leaves behind: a torn temporary file next to the flushed one.
   WriteFile(engine::AtomicWriteTempPath(store.FilePath()), "{\"data_key\":{\"string\":\"new");
   auto restarted = Open();
@@ -103,6 +141,7 @@ TEST_F(KeyValueStoreTest, CrashBetweenWritingTheTemporaryFileAndRenamingItLeaves
   // The next flush goes through the temporary file again.
   restarted.SetString("data_key", "next");
   EXPECT_TRUE(restarted.Flush());
+  EXPECT_TRUE(restarted.WaitForWrites());
   EXPECT_EQ(Open().GetString("data_key"), "next");
 }
 

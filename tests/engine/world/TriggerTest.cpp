@@ -159,6 +159,22 @@ TEST_F(TriggerTest, DestroyedInsideGivesTheOtherSideNoExit) {
   EXPECT_EQ(PhysicsWorld::Current().ColliderCount(), 1u);
 }
 
+// A child's collider goes with its marked parent: the child hears nothing more, the other side
+// still hears it in that frame, as for a marked object of its own.
+TEST_F(TriggerTest, TheChildOfAMarkedObjectGetsNoMoreContacts) {
+  GameObject& kid = GameObject::Create("Kid");
+  kid.GetTransform().SetParent(&mover.GetTransform());
+  kid.GetTransform().SetLocalPosition({});
+  kid.AddComponent<SphereCollider>().SetRadius(0.5f);
+  kid.AddComponent<ContactProbe>(trace);
+  mover.GetComponent<SphereCollider>()->SetEnabled(false);
+  MoveTo(0.0f);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Zone Enter Kid", "Kid Enter Zone"}));
+  Object::Destroy(mover);
+  runtime.Step(kStep);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Zone Stay Kid"}));
+}
+
 // A hook that deactivates the other side stops every further notice about it in that step.
 TEST_F(TriggerTest, DeactivatedByAnEnterHookGetsNothingMore) {
   class Deactivator : public Behaviour {

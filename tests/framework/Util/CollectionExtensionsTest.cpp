@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -69,6 +70,14 @@ TEST(CollectionExtensionsTest, NumbersParseWholeTextsOrGiveTheFallback) {
   EXPECT_EQ(CollectionExtensions::FloatValue(" -0.25 ", 1.0f), -0.25f);
   EXPECT_EQ(CollectionExtensions::FloatValue("1,000", 2.0f), 2.0f);
   EXPECT_EQ(CollectionExtensions::DoubleValue("2.5", 0.0), 2.5);
+  // Out of range: an underflow reads as 0 or the nearest subnormal, only an overflow is refused.
+  EXPECT_EQ(CollectionExtensions::FloatValue("1e-50", 7.0f), 0.0f);
+  EXPECT_TRUE(std::signbit(CollectionExtensions::FloatValue("-1e-50", 7.0f)));
+  EXPECT_EQ(CollectionExtensions::FloatValue("1e-45", 7.0f), std::numeric_limits<float>::denorm_min());
+  EXPECT_EQ(CollectionExtensions::FloatValue("1e39", 7.0f), 7.0f);
+  EXPECT_EQ(CollectionExtensions::DoubleValue("1e-400", 7.0), 0.0);
+  EXPECT_EQ(CollectionExtensions::DoubleValue("5e-324", 7.0), std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(CollectionExtensions::DoubleValue("-1e400", 7.0), 7.0);
 
   EXPECT_TRUE(CollectionExtensions::BoolValue(" TRUE "));
   EXPECT_FALSE(CollectionExtensions::BoolValue("False", true));

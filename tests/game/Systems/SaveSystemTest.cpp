@@ -205,6 +205,7 @@ TEST_F(SaveSystemTest, AMoneyChangeSurvivesACrash) {
   SetUpRun();
   money->SetValue(120);
   money->SetValue(money->Value() - 45);
+  StepFrames(1);  // the frame's changes are written after its last step
   Store().SimulateCrash();
   EXPECT_EQ(Store().GetString("money"), "75");
 

@@ -162,6 +162,7 @@ TEST(CurrencyCrashTest, MoneyAndAZonePaidForAgreeAfterACrash) {
     money.SetValue(money.Value() - 300);
     run.Preferences().SetInt("zone_shelf", 1);
     run.Preferences().Flush();
+    run.Step();  // the frame's flushes are written after its last step
     // The process dies here: the runtime goes without a quit, which writes nothing more.
   }
   engine::Runtime run(OnFolder(folder));

@@ -86,6 +86,26 @@ TEST_F(SequenceTest, TweensPlayInTimeOrderWhateverTheOrderTheyJoined) {
   EXPECT_EQ(transform.Position().x, 5.0f);
 }
 
+// A feedback pulse on a pooled box, looping for ever, whose box is destroyed: when the clock next
+// wraps into a new cycle, the move neither finishes the old cycle on the dead transform nor runs
+// its completion.
+TEST_F(SequenceTest, AnEndlessSequenceLeavesADestroyedTargetAloneWhenItWraps) {
+  Transform& box = NewTransform();
+  int32_t completions = 0;
+  Sequence pulse =
+      Sequence::Create().Append(MoveX(box, 1.0f, 0.25f).OnComplete([&] { ++completions; })).SetLoops(-1);
+  runtime.Step(0.25f);
+  runtime.Step(0.25f);
+  EXPECT_EQ(completions, 2);
+  engine::Object::Destroy(box.GetGameObject());
+  runtime.Step(0.25f);  // the box goes at the end of this frame
+  const int32_t beforeGone = completions;
+  runtime.Step(0.25f);
+  runtime.Step(0.25f);
+  EXPECT_EQ(completions, beforeGone);
+  EXPECT_TRUE(pulse.IsActive()) << "only the dead child ends; the sequence loops on";
+}
+
 TEST_F(SequenceTest, RefusesYoyoAndASecondSequence) {
   engine::CaptureLogSink log;
   runtime.GetLog().AddSink(log);
