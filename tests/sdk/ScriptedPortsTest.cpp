@@ -259,5 +259,21 @@ TEST(ScriptedPortTest, NoticesStillQueuedWhenThePortIsGoneAreDropped) {
   EXPECT_EQ(listener.initialised, 0);
 }
 
+TEST(ScriptedPortTest, DoublesSharingARecorderShowTheOrderAcrossServices) {
+  engine::MainThreadQueue queue;
+  CallRecorder shared;
+  ScriptedAppAnalytics app(queue, shared, "app");
+  ScriptedAttribution attribution(queue, shared, "attribution");
+
+  app.LogEvent("level_start", {});
+  attribution.TrackEvent("tok");
+  app.LogCrash("boom");
+
+  EXPECT_EQ(shared.Calls(), (Lines{R"(app.LogEvent("level_start", []))", R"(attribution.TrackEvent("tok"))",
+                                   R"(app.LogCrash("boom"))"}));
+  EXPECT_EQ(app.Calls(), (Lines{R"(LogEvent("level_start", []))", R"(LogCrash("boom"))"}));
+  EXPECT_EQ(attribution.Calls(), Lines{R"(TrackEvent("tok"))"});
+}
+
 }  // namespace
 }  // namespace sdk
