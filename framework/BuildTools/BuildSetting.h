@@ -20,13 +20,13 @@ class BuildSetting {
   static constexpr const char* kResourcePath = "Velmorant/BuildSetting";
 
   // The fields of the asset, in declared order.
-  bool _dev = false;                  // development build
-  std::string _code;                  // the project code
-  std::string _attribution;           // the attribution app token (secret)
-  std::string _attribution_secret;    // the attribution app secret (secret)
-  std::string _apple_store_id;        // read by nothing in this game
-  std::string _chat;                  // team-chat channel for error reports; empty: a default
-  std::string _developerId;           // team-chat user mentioned in error reports
+  bool _dev = false;                // development build
+  std::string _code;                // the project code
+  std::string _attribution;         // the attribution app token (secret)
+  std::string _attribution_secret;  // the attribution app secret (secret)
+  std::string _apple_store_id;      // read by nothing in this game
+  std::string _chat;                // team-chat channel for error reports; empty: a default
+  std::string _developerId;         // team-chat user mentioned in error reports
   std::string _rewardedVideo_aos;
   std::string _interstitial_aos;
   std::string _banner_aos;
@@ -37,25 +37,25 @@ class BuildSetting {
   std::string _mrec_ios;
   std::string _appopen_ads_aos;
   std::string _appopen_ads_ios;
-  std::string _partnerLogo;           // the loading scene's partner logo by name; empty: none
+  std::string _partnerLogo;  // the loading scene's partner logo by name; empty: none
   bool _isOnDebugLogAtReleaseMode = false;
   bool _isDeployAll = false;
 
   // The settings the design leaves to the build.
-  std::string _sdkKey;                        // the ad-mediation SDK key (secret)
-  std::string _adsSdkName = "mediation";      // the ad-mediation SDK's name in lower case
+  std::string _sdkKey;                                  // the ad-mediation SDK key (secret)
+  std::string _adsSdkName = "mediation";                // the ad-mediation SDK's name in lower case
   std::string _attributionRevenueSource = "mediation";  // attribution's ad-revenue source name
   std::string _appOpenRevenueSource = "app_open";       // the app-open ads' revenue source name
-  std::string _storePageForm;                 // the store-page address form ("{id}" = application id)
+  std::string _storePageForm;  // the store-page address form ("{id}" = application id)
   bool _userConsent = sdk::AdMediationSettings{}.UserConsent;
   bool _ageRestrictedUser = sdk::AdMediationSettings{}.AgeRestrictedUser;
   bool _doNotSell = sdk::AdMediationSettings{}.DoNotSell;
   bool _advertiserTrackingEnabled = sdk::SocialSettings{}.AdvertiserTrackingEnabled;
-  std::string _defaultChat;          // CHAT_CHANNEL when _chat is empty
+  std::string _defaultChat;           // CHAT_CHANNEL when _chat is empty
   std::string _defaultChatDeployAll;  // the same in a deploy-all build
-  std::string _chatBaseAddress;      // the team-chat web API's base address
-  std::string _chatBotToken;         // the team-chat bot token (secret)
-  std::string _staticDataUrl;        // the remote static-data store, ending in "/statics"
+  std::string _chatBaseAddress;       // the team-chat web API's base address
+  std::string _chatBotToken;          // the team-chat bot token (secret)
+  std::string _staticDataUrl;         // the remote static-data store, ending in "/statics"
 
   template <class V>
   void VisitFields(V& v) {

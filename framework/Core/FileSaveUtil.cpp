@@ -30,7 +30,8 @@ std::filesystem::path PathOf(const std::string& storedName) {
 bool Write(std::string_view fileName, std::string_view bytes, bool useEncodeFileName) {
   const std::optional<std::string> stored = FileSaveUtil::StoredName(fileName, useEncodeFileName);
   if (!stored) {
-    Rt().GetLog().Error(std::string(kSaveFailure) + "the file name " + std::string(fileName) + " cannot be encoded");
+    Rt().GetLog().Error(std::string(kSaveFailure) + "the file name " + std::string(fileName) +
+                        " cannot be encoded");
     return false;
   }
   if (Rt().Statics<FileSaveState>().blocked.contains(*stored)) {
@@ -49,7 +50,8 @@ bool Write(std::string_view fileName, std::string_view bytes, bool useEncodeFile
 std::optional<std::string> Read(std::string_view fileName, bool useEncodeFileName) {
   const std::optional<std::string> stored = FileSaveUtil::StoredName(fileName, useEncodeFileName);
   if (!stored) {
-    Rt().GetLog().Error(std::string(kLoadFailure) + "the file name " + std::string(fileName) + " cannot be encoded");
+    Rt().GetLog().Error(std::string(kLoadFailure) + "the file name " + std::string(fileName) +
+                        " cannot be encoded");
     return std::nullopt;
   }
   const std::filesystem::path path = PathOf(*stored);
@@ -105,7 +107,8 @@ std::string FileSaveUtil::Load(std::string_view fileName, bool useEncodeFileName
   return std::move(*text);
 }
 
-bool FileSaveUtil::SaveBytes(std::string_view fileName, std::span<const uint8_t> data, bool useEncodeFileName) {
+bool FileSaveUtil::SaveBytes(std::string_view fileName, std::span<const uint8_t> data,
+                             bool useEncodeFileName) {
   if (fileName.empty()) {
     Rt().GetLog().Error(std::string(kSaveSign) + "파일명이 비어있습니다.");
     return false;
@@ -118,7 +121,8 @@ bool FileSaveUtil::SaveBytes(std::string_view fileName, std::span<const uint8_t>
                useEncodeFileName);
 }
 
-std::optional<std::vector<uint8_t>> FileSaveUtil::LoadBytes(std::string_view fileName, bool useEncodeFileName) {
+std::optional<std::vector<uint8_t>> FileSaveUtil::LoadBytes(std::string_view fileName,
+                                                            bool useEncodeFileName) {
   if (fileName.empty()) {
     Rt().GetLog().Error(std::string(kLoadSign) + "파일명이 비어있습니다.");
     return std::vector<uint8_t>{};
@@ -131,8 +135,8 @@ std::optional<std::vector<uint8_t>> FileSaveUtil::LoadBytes(std::string_view fil
 void FileSaveUtil::SetAside(std::string_view fileName, std::string_view reason, bool useEncodeFileName) {
   const std::optional<std::string> stored = StoredName(fileName, useEncodeFileName);
   if (!stored) return;
-  std::string message = std::string(kLoadFailure) + "the file " + std::string(fileName) + " (" + *stored + ") " +
-                        std::string(reason);
+  std::string message = std::string(kLoadFailure) + "the file " + std::string(fileName) + " (" + *stored +
+                        ") " + std::string(reason);
   const std::optional<std::filesystem::path> aside =
       Rt().GetFiles().MoveAside(PathOf(*stored), Rt().Clock().UtcNow());
   if (aside) {

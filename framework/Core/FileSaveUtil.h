@@ -23,7 +23,8 @@ class FileSaveUtil {
   FileSaveUtil() = delete;
 
   // False when nothing was written (empty name or data, a blocked file, a failed write).
-  static bool Save(std::string_view fileName, std::string_view data, bool useEncodeFileName = DEFAULT_ENCODE_OPTION,
+  static bool Save(std::string_view fileName, std::string_view data,
+                   bool useEncodeFileName = DEFAULT_ENCODE_OPTION,
                    bool useEncodeData = DEFAULT_ENCODE_OPTION);
   // The decoded text; empty when the file does not exist or cannot be read or decoded.
   static std::string Load(std::string_view fileName, bool useEncodeFileName = DEFAULT_ENCODE_OPTION,
@@ -31,7 +32,7 @@ class FileSaveUtil {
   static bool SaveBytes(std::string_view fileName, std::span<const uint8_t> data,
                         bool useEncodeFileName = DEFAULT_ENCODE_OPTION);
   static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view fileName,
-                                                      bool useEncodeFileName = DEFAULT_ENCODE_OPTION);
+                                                       bool useEncodeFileName = DEFAULT_ENCODE_OPTION);
 
   // Reports a file whose text its reader refused and moves it aside (rule above).
   static void SetAside(std::string_view fileName, std::string_view reason,

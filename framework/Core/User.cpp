@@ -77,7 +77,8 @@ UserData UserData::LoadFromLocal() {
   std::optional<UserData> loaded;
   if (!text.empty()) {
     std::string reason;
-    loaded = engine::FromJsonText<UserData>(text, engine::ErrorReporter([&](std::string_view message) { reason = message; }));
+    loaded = engine::FromJsonText<UserData>(
+        text, engine::ErrorReporter([&](std::string_view message) { reason = message; }));
     if (!loaded) FileSaveUtil::SetAside(FILENAME, "does not hold the record: " + reason);
   }
   if (!loaded) {

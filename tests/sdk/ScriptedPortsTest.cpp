@@ -172,13 +172,13 @@ struct LiveOpsCase {
     port.UpdateRemoteConfig(
         [this](bool changed) { seen.push_back(CallText("Updated", changed, port.GetValue("IS_ON"))); });
     port.SendCustomEvent("ad_rv", {{"action", "Show"}, {"placement", "money_box"}});
-    port.SendProgressionEvent(LiveOpsProgressionStatus::Started, "world_0", "stage_1");
+    port.SendProgressionEvent(LiveOpsProgressionStatus::Started, "world_0", "stage_1", std::nullopt);
     port.CompleteRemoteConfig({{"IS_ON", "1"}});
   }
   static Lines ExpectedCalls() {
     return {"Start()", "UpdateRemoteConfig()",
             R"(SendCustomEvent("ad_rv", ["action"="Show", "placement"="money_box"]))",
-            R"(SendProgressionEvent(Started, "world_0", "stage_1"))"};
+            R"(SendProgressionEvent(Started, "world_0", "stage_1", none))"};
   }
   static Lines ExpectedSeen() { return {R"(Updated(true, "1"))"}; }
 
