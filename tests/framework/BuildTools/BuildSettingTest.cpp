@@ -92,7 +92,8 @@ TEST(BuildSettingChat, AnEmptyChannelFallsBackToTheDefaultOfTheBuildKind) {
     bool deployAll;
     const char* expected;
   };
-  for (const Case& c : {Case{"", true, "DEPLOYALL01"}, Case{"", false, "ORDINARY001"}, Case{"OWNCHANNEL1", true, "OWNCHANNEL1"}}) {
+  for (const Case& c : {Case{"", true, "DEPLOYALL01"}, Case{"", false, "ORDINARY001"},
+                        Case{"OWNCHANNEL1", true, "OWNCHANNEL1"}}) {
     engine::Runtime runtime;
     BuildSetting setting;
     setting._chat = c.chat;
