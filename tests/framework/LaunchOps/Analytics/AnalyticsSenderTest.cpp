@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,63 @@ TEST_F(AnalyticsSenderTest, TheAdDelegatorsForwardToNobodyUntilTheirHandlersArri
   AnalyticsSender::AdsBannerEvent().Load("bottom");
   AnalyticsSender::NativeAdEvent().Click("unit");
   EXPECT_EQ(ports.Calls(), Lines{});
+}
+
+// A delegator over one recording handler, to see what the ad forms forward.
+class RecordingAdsDelegator : public Velmorant::LaunchOps::AdsEventDelegator {
+ public:
+  struct Handler : Velmorant::LaunchOps::IAdsEventHandler {
+    explicit Handler(Lines& seen) : seen(seen) {}
+    void Note(const char* op, const std::string& placement, const Velmorant::LaunchOps::ErrorInfo& error) {
+      seen.push_back(std::string(op) + " " + placement + " " +
+                     std::string(Velmorant::LaunchOps::ToString(error.ErrorFromType)) + " " +
+                     std::to_string(error.ErrorCode) + " [" + error.ErrorStr + "]");
+    }
+    void Load(const std::string&) override {}
+    void FailedToLoad(const std::string& p, const Velmorant::LaunchOps::ErrorInfo& e) override {
+      Note("Load", p, e);
+    }
+    void Loaded(const std::string&) override {}
+    void Prompt(const std::string&) override {}
+    void Start(const std::string&) override {}
+    void FailedToStart(const std::string& p, const Velmorant::LaunchOps::ErrorInfo& e) override {
+      Note("Start", p, e);
+    }
+    void Show(const std::string&) override {}
+    void FailedToShow(const std::string& p, const Velmorant::LaunchOps::ErrorInfo& e) override {
+      Note("Show", p, e);
+    }
+    void Complete(const std::string&) override {}
+    void FailedToComplete(const std::string& p, const Velmorant::LaunchOps::ErrorInfo& e) override {
+      Note("Complete", p, e);
+    }
+    void Click(const std::string&) override {}
+    void RevenuePaid(const std::string&, const Velmorant::LaunchOps::RevenuePaidInfo&) override {}
+    Lines& seen;
+  };
+
+  Lines seen;
+
+ protected:
+  void TryAddGameStatsHandler() override { AddHandler(std::make_unique<Handler>(seen)); }
+};
+
+TEST(AdsEventDelegatorTest, TheShortFailureFormsForwardTheirErrorInfo) {
+  using Velmorant::LaunchOps::EErrorFromType;
+  RecordingAdsDelegator delegator;
+  delegator.FailedToShow("p", EErrorFromType::MediationSdk, 1, "none yet");  // before Init: nobody
+  delegator.Init();
+  delegator.Init();  // a second Init keeps the handlers
+  delegator.FailedToStart("bonus", EErrorFromType::MediationSdk, 509);
+  delegator.FailedToLoad("bonus", EErrorFromType::Unknown, 0, "timeout");
+  delegator.FailedToShow("bonus", EErrorFromType::MediationSdk, 3, "busy");
+  delegator.FailedToComplete("bonus", EErrorFromType::MediationSdk, 4, "closed");
+  EXPECT_EQ(delegator.seen,
+            (Lines{"Start bonus MediationSdk 509 []", "Load bonus Unknown 0 [timeout]",
+                   "Show bonus MediationSdk 3 [busy]", "Complete bonus MediationSdk 4 [closed]"}));
+  delegator.Release();
+  delegator.FailedToStart("bonus", EErrorFromType::MediationSdk, 1);
+  EXPECT_EQ(delegator.seen.size(), 4u);
 }
 
 // Runtimes one after another on one device: the version cohort and the first-open token persist.
