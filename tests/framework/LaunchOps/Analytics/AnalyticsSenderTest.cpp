@@ -36,6 +36,16 @@ TEST_F(AnalyticsSenderTest, TheFirstGetterInitialisesEverythingAndTheAppsLaterIn
   EXPECT_EQ(runtime.Preferences().GetString("C_V"), "1.2.0");
 }
 
+TEST_F(AnalyticsSenderTest, PauseNoticesDriveTheNamedTimerAndSentFlagsAreOnesInTheStore) {
+  AnalyticsSender::OnApplicationPause(true, "rv");
+  AnalyticsSender::OnApplicationPause(false, "rv");
+  EXPECT_EQ(ports.Calls(), (Lines{R"(progression.PauseTimer("rv"))", R"(progression.ResumeTimer("rv"))"}));
+  EXPECT_FALSE(AnalyticsSender::IsSendedEvent("prompt_ratings"));
+  AnalyticsSender::SetSendedEvent("prompt_ratings");
+  EXPECT_TRUE(AnalyticsSender::IsSendedEvent("prompt_ratings"));
+  EXPECT_EQ(runtime.Preferences().GetInt("prompt_ratings"), 1);
+}
+
 // One row per event kind: what one call sends, across the ports, in order.
 struct FanOutCase {
   const char* kind;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "framework/BuildTools/BuildSetting.h"
+#include "framework/LaunchOps/Analytics/AnalyticsSender.h"
 #include "framework/LaunchOps/Analytics/AttributionEventSettings.h"
 #include "framework/LaunchOps/Analytics/DebugLogger.h"
 #include "tests/support/RuntimeTest.h"
+#include "tests/support/ScriptedAppPorts.h"
 
 namespace {
 
@@ -88,6 +91,26 @@ TEST_F(DebugLoggerTest, WritesOnlyInADevelopmentBuildOrWithTheReleaseSwitch) {
                  : std::vector<std::string>{};
     EXPECT_EQ(log.Messages(), expected) << c.dev << c.releaseLog;
   }
+}
+
+TEST(PackagedAnalyticsSettingsTest, LoadWithoutErrorsWithTheNewAssetDefaultsAndNoToken) {
+  engine::RuntimeOptions options;
+  options.contentPath =
+      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+      "content";
+  engine::Runtime runtime(options);
+  engine::CaptureLogSink log;
+  runtime.GetLog().AddSink(log);
+  Velmorant::testing::ScriptedAppPorts ports(runtime);
+  Velmorant::LaunchOps::AnalyticsSender::Init();
+  EXPECT_EQ(log.Messages(engine::LogLevel::Error), std::vector<std::string>{});
+  const auto* settings = Velmorant::LaunchOps::AnalyticsSender::Settings();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->UseStageAutoFunnel());
+  EXPECT_EQ(settings->AutoFunnelLastStage(), 5);
+  EXPECT_EQ(settings->StageSettings().AttributionKey_Stage(), "stage");
+  EXPECT_EQ(ports.attribution->Calls(), std::vector<std::string>{});
+  runtime.GetLog().RemoveSink(log);
 }
 
 }  // namespace
