@@ -39,7 +39,8 @@ class Files {
   bool Copy(const std::filesystem::path& from, const std::filesystem::path& to) const;
   // Moves a file that failed to read aside (see MoveFileAside) and gives its new path; an existing
   // target is never overwritten. nullopt, reported, when it cannot be moved.
-  std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, const DateTime& utcNow) const;
+  std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                 const DateTime& utcNow) const;
 
  private:
   bool Report(std::string_view what, const std::filesystem::path& path, const std::string& reason) const;
