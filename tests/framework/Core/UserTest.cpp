@@ -259,4 +259,22 @@ TEST_F(UserTest, FileSaveUtilRefusesEmptyNamesAndDataAndReadsPlainFiles) {
   EXPECT_EQ(FileSaveUtil::Load("absent"), "");
 }
 
+TEST_F(UserTest, AFileThatCannotBeMovedAsideIsNeverWrittenOverInThatRun) {
+  // The stored name fits the file system, its moved-aside name does not, so the move fails.
+  const std::string name(88, 'n');
+  ASSERT_LE(Stored(name).filename().string().size(), 255u);
+  WriteRaw(name, "@@not base64@@");
+  EXPECT_EQ(FileSaveUtil::Load(name), "");
+  ASSERT_EQ(log.Messages(engine::LogLevel::Error).size(), 2u);  // the failed move, and the report
+  EXPECT_NE(log.Messages(engine::LogLevel::Error)[1].find("will not be written over"), std::string::npos);
+
+  EXPECT_FALSE(FileSaveUtil::Save(name, "fresh"));
+  EXPECT_FALSE(FileSaveUtil::Save(name, "again"));
+  EXPECT_EQ(Raw(name), "@@not base64@@");
+  const auto errors = log.Messages(engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_TRUE(errors[2].starts_with("[FileSaveUtil - Save] "));
+  EXPECT_TRUE(errors[3].starts_with("[FileSaveUtil - Save] "));
+}
+
 }  // namespace
