@@ -14,7 +14,7 @@ using Velmorant::BuildTools::BuildSetting;
 namespace fs = std::filesystem;
 
 fs::path PackagedContent() {
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+  return std::filesystem::path(STORE_CONTENT_DIR);
 }
 
 // A content folder of its own, holding `settingJson` as the build settings when given.

@@ -126,8 +126,7 @@ class PackagedStaticsTest : public HelperTest {
 
   static engine::RuntimeOptions Options() {
     engine::RuntimeOptions options;
-    options.contentPath =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+    options.contentPath = std::filesystem::path(STORE_CONTENT_DIR);
     return options;
   }
 };

@@ -95,9 +95,7 @@ TEST_F(DebugLoggerTest, WritesOnlyInADevelopmentBuildOrWithTheReleaseSwitch) {
 
 TEST(PackagedAnalyticsSettingsTest, LoadWithoutErrorsWithTheNewAssetDefaultsAndNoToken) {
   engine::RuntimeOptions options;
-  options.contentPath =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
-      "content";
+  options.contentPath = std::filesystem::path(STORE_CONTENT_DIR);
   engine::Runtime runtime(options);
   engine::CaptureLogSink log;
   runtime.GetLog().AddSink(log);
