@@ -51,6 +51,7 @@ struct FanOutCase {
   const char* kind;
   std::function<void()> send;
   Lines expected;
+  friend void PrintTo(const FanOutCase& c, std::ostream* out) { *out << c.kind; }
 };
 
 class FanOutTest : public Velmorant::testing::AnalyticsTest,

@@ -20,6 +20,7 @@ struct StageCase {
   std::function<void(Velmorant::LaunchOps::StageEventDelegator&)> send;
   Lines expected;
   const char* settings = "{}";
+  friend void PrintTo(const StageCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class StageEventsTest : public Velmorant::testing::AnalyticsTest,
