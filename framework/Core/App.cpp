@@ -17,6 +17,10 @@ struct LanguageState {
   std::optional<engine::SystemLanguage> language;  // none read yet
 };
 
+struct AppAnalyticsState {
+  bool inited = false;
+};
+
 }  // namespace
 
 engine::SystemLanguage App::Language() {
@@ -44,6 +48,14 @@ bool App::IsChangedLanguage() {
 
 void App::SetIsChangedLanguage(bool changed) {
   engine::Runtime::Current().Preferences().SetInt(kChangedLanguageKey, changed ? 1 : 0);
+}
+
+bool App::IsInitedAppAnalytics() {
+  return engine::Runtime::Current().Statics<AppAnalyticsState>().inited;
+}
+
+void App::SetIsInitedAppAnalytics(bool inited) {
+  engine::Runtime::Current().Statics<AppAnalyticsState>().inited = inited;
 }
 
 }  // namespace Velmorant::Core

@@ -4,7 +4,8 @@
 
 namespace Velmorant::Core {
 
-// The app object's language setting (the rest of the app comes with the app services).
+// The app object's language setting and its app-analytics flag (the rest of the app comes with the
+// app services).
 class App {
  public:
   App() = delete;
@@ -19,6 +20,10 @@ class App {
   // "qr_cl" is 1.
   static bool IsChangedLanguage();
   static void SetIsChangedLanguage(bool changed);
+
+  // The app-analytics SDK passed its dependency check; until then its handlers send nothing.
+  static bool IsInitedAppAnalytics();
+  static void SetIsInitedAppAnalytics(bool inited);
 };
 
 }  // namespace Velmorant::Core

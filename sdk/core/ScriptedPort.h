@@ -17,10 +17,16 @@ struct NoNotices {};
 
 // What every scripted double shares: the calls it received, in order and readable, and the notices
 // and completions a test fires, delivered through the main-thread queue at the next drain.
+//
+// Several doubles may also write to one shared recorder, so a test sees the order of calls across
+// services: each shared line is the call prefixed by the double's name, "<name>.<CallText>". The
+// shared recorder must outlive the double; the double's own Calls() stay unprefixed.
 template <class Listener = NoNotices>
 class ScriptedPort {
  public:
   explicit ScriptedPort(engine::MainThreadQueue& queue) : _queue(queue), _notices(queue) {}
+  ScriptedPort(engine::MainThreadQueue& queue, CallRecorder& shared, std::string name)
+      : _queue(queue), _notices(queue), _shared(&shared), _name(std::move(name)) {}
 
   const std::vector<std::string>& Calls() const { return _recorder.Calls(); }
   void ClearCalls() { _recorder.Clear(); }
@@ -38,6 +44,7 @@ class ScriptedPort {
   template <class... Args>
   void Record(std::string_view name, const Args&... args) {
     _recorder.Record(name, args...);
+    if (_shared) _shared->AddLine(_name + "." + _recorder.Calls().back());
   }
 
   void SetNoticeListener(Listener* listener) { _notices.SetListener(listener); }
@@ -54,6 +61,8 @@ class ScriptedPort {
   engine::MainThreadQueue& _queue;
   NoticeChannel<Listener> _notices;
   CallRecorder _recorder;
+  CallRecorder* _shared = nullptr;
+  std::string _name;
 };
 
 }  // namespace sdk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "sdk/liveops/LiveOpsRecords.h"
@@ -28,10 +29,14 @@ class ILiveOpsAnalytics {
   std::string GetValue(const std::string& key) const { return GetValue(key, ""); }
 
   virtual void SendCustomEvent(const std::string& name, const TextParameters& parameters) = 0;
+  // `value`: the completion's score text; none for starts and failures.
   virtual void SendProgressionEvent(LiveOpsProgressionStatus status, const std::string& environment,
-                                    const std::string& stage) = 0;
+                                    const std::string& stage, const std::optional<std::string>& value) = 0;
   virtual void TrackAdView(AdViewType type, const std::string& location) = 0;
-  virtual void SendPurchaseEvent(const std::string& productId, const std::string& currency, double price) = 0;
+  // One in-app purchase: the store it was made in, the currency, the price in that currency, and the
+  // item's id and type.
+  virtual void SendPurchaseEvent(const std::string& store, const std::string& currency, double price,
+                                 const std::string& itemId, const std::string& itemType) = 0;
 };
 
 }  // namespace sdk

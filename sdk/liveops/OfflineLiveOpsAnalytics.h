@@ -27,14 +27,15 @@ class OfflineLiveOpsAnalytics final : public ILiveOpsAnalytics {
     _log.Record("SendCustomEvent", name, parameters);
   }
   void SendProgressionEvent(LiveOpsProgressionStatus status, const std::string& environment,
-                            const std::string& stage) override {
-    _log.Record("SendProgressionEvent", status, environment, stage);
+                            const std::string& stage, const std::optional<std::string>& value) override {
+    _log.Record("SendProgressionEvent", status, environment, stage, value);
   }
   void TrackAdView(AdViewType type, const std::string& location) override {
     _log.Record("TrackAdView", type, location);
   }
-  void SendPurchaseEvent(const std::string& productId, const std::string& currency, double price) override {
-    _log.Record("SendPurchaseEvent", productId, currency, price);
+  void SendPurchaseEvent(const std::string& store, const std::string& currency, double price,
+                         const std::string& itemId, const std::string& itemType) override {
+    _log.Record("SendPurchaseEvent", store, currency, price, itemId, itemType);
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "sdk/core/ScriptedPort.h"
@@ -35,14 +36,15 @@ class ScriptedLiveOpsAnalytics final : public ILiveOpsAnalytics, public Scripted
     Record("SendCustomEvent", name, parameters);
   }
   void SendProgressionEvent(LiveOpsProgressionStatus status, const std::string& environment,
-                            const std::string& stage) override {
-    Record("SendProgressionEvent", status, environment, stage);
+                            const std::string& stage, const std::optional<std::string>& value) override {
+    Record("SendProgressionEvent", status, environment, stage, value);
   }
   void TrackAdView(AdViewType type, const std::string& location) override {
     Record("TrackAdView", type, location);
   }
-  void SendPurchaseEvent(const std::string& productId, const std::string& currency, double price) override {
-    Record("SendPurchaseEvent", productId, currency, price);
+  void SendPurchaseEvent(const std::string& store, const std::string& currency, double price,
+                         const std::string& itemId, const std::string& itemType) override {
+    Record("SendPurchaseEvent", store, currency, price, itemId, itemType);
   }
 
  private:

@@ -173,13 +173,13 @@ struct LiveOpsCase {
     port.UpdateRemoteConfig(
         [this](bool changed) { seen.push_back(CallText("Updated", changed, port.GetValue("IS_ON"))); });
     port.SendCustomEvent("ad_rv", {{"action", "Show"}, {"placement", "money_box"}});
-    port.SendProgressionEvent(LiveOpsProgressionStatus::Started, "world_0", "stage_1");
+    port.SendProgressionEvent(LiveOpsProgressionStatus::Started, "world_0", "stage_1", std::nullopt);
     port.CompleteRemoteConfig({{"IS_ON", "1"}});
   }
   static Lines ExpectedCalls() {
     return {"Start()", "UpdateRemoteConfig()",
             R"(SendCustomEvent("ad_rv", ["action"="Show", "placement"="money_box"]))",
-            R"(SendProgressionEvent(Started, "world_0", "stage_1"))"};
+            R"(SendProgressionEvent(Started, "world_0", "stage_1", none))"};
   }
   static Lines ExpectedSeen() { return {R"(Updated(true, "1"))"}; }
 
@@ -258,6 +258,22 @@ TEST(ScriptedPortTest, NoticesStillQueuedWhenThePortIsGoneAreDropped) {
   }
   EXPECT_EQ(queue.Drain(), 1u);
   EXPECT_EQ(listener.initialised, 0);
+}
+
+TEST(ScriptedPortTest, DoublesSharingARecorderShowTheOrderAcrossServices) {
+  engine::MainThreadQueue queue;
+  CallRecorder shared;
+  ScriptedAppAnalytics app(queue, shared, "app");
+  ScriptedAttribution attribution(queue, shared, "attribution");
+
+  app.LogEvent("level_start", {});
+  attribution.TrackEvent("tok");
+  app.LogCrash("boom");
+
+  EXPECT_EQ(shared.Calls(), (Lines{R"(app.LogEvent("level_start", []))", R"(attribution.TrackEvent("tok"))",
+                                   R"(app.LogCrash("boom"))"}));
+  EXPECT_EQ(app.Calls(), (Lines{R"(LogEvent("level_start", []))", R"(LogCrash("boom"))"}));
+  EXPECT_EQ(attribution.Calls(), Lines{R"(TrackEvent("tok"))"});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace engine {
 
 // Facts about the running application, and the request to quit.
 //
-// Construction: Application({version, productName, identifier}). The runtime owns one and sets the
+// Construction: Application({version, productName, identifier, platform}). The runtime owns one and sets the
 // quit handler to its quit sequence.
 class Application {
  public:
@@ -16,15 +16,18 @@ class Application {
     std::string Version;  // e.g. "1.4.2"
     std::string ProductName;
     std::string Identifier;  // the store identifier, e.g. "com.example.game"
+    // The platform the game presents itself as (ad unit ids and analytics depend on it).
+    std::string Platform = kAndroid;
   };
+
+  static constexpr const char* kAndroid = "Android";
 
   explicit Application(Facts facts) : _facts(std::move(facts)) {}
 
   const std::string& Version() const { return _facts.Version; }
   const std::string& ProductName() const { return _facts.ProductName; }
   const std::string& Identifier() const { return _facts.Identifier; }
-  // The platform the game presents itself as (ad unit ids and analytics depend on it).
-  static constexpr const char* Platform() { return "Android"; }
+  const std::string& Platform() const { return _facts.Platform; }
 
   // Records the request and runs the quit handler, once: a second Quit() does nothing.
   void Quit();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/services/files/AtomicFile.h"
+#include "engine/services/files/MoveAside.h"
 
 namespace engine {
 
@@ -74,6 +75,13 @@ bool Files::Copy(const fs::path& from, const fs::path& to) const {
   std::error_code error;
   fs::copy(from, to, fs::copy_options::overwrite_existing | fs::copy_options::recursive, error);
   return !error || Report("copy " + from.string() + " to", to, error.message());
+}
+
+std::optional<fs::path> Files::MoveAside(const fs::path& path, const DateTime& utcNow) const {
+  std::string error;
+  std::optional<fs::path> aside = MoveFileAside(path, utcNow, error);
+  if (!aside) Report("move aside", path, error);
+  return aside;
 }
 
 }  // namespace engine

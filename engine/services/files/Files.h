@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/services/ErrorReporter.h"
+#include "engine/services/time/DateTime.h"
 
 namespace engine {
 
@@ -38,6 +39,10 @@ class Files {
   bool Delete(const std::filesystem::path& path) const;
   // Copies a file over `to`, or a folder with everything in it.
   bool Copy(const std::filesystem::path& from, const std::filesystem::path& to) const;
+  // Moves a file that failed to read aside (see MoveFileAside) and gives its new path; an existing
+  // target is never overwritten. nullopt, reported, when it cannot be moved.
+  std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                 const DateTime& utcNow) const;
 
  private:
   bool Report(std::string_view what, const std::filesystem::path& path, const std::string& reason) const;

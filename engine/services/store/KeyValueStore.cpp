@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/services/files/AtomicFile.h"
+#include "engine/services/files/MoveAside.h"
 #include "engine/services/json/JsonText.h"
 #include "engine/services/text/NumberText.h"
 
@@ -54,14 +55,6 @@ std::optional<float> NonFiniteFloat(const nlohmann::ordered_json& value) {
   if (text == "Infinity") return std::numeric_limits<float>::infinity();
   if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
   return std::nullopt;
-}
-
-std::string CorruptSuffix(const WallClock& clock) {
-  const DateTime now = clock.UtcNow();
-  char text[32];
-  std::snprintf(text, sizeof text, ".corrupt-%04d%02d%02dT%02d%02d%02dZ", now.Year(), now.Month(), now.Day(),
-                now.Hour(), now.Minute(), now.Second());
-  return text;
 }
 
 }  // namespace
@@ -139,20 +132,14 @@ void KeyValueStore::Load() {
 
 void KeyValueStore::MoveAside(std::string_view reason) {
   _entries.clear();
-  std::filesystem::path aside = _filePath;
-  aside += CorruptSuffix(_clock);
-  for (int n = 2; std::filesystem::exists(aside); ++n) {
-    aside = _filePath;
-    aside += CorruptSuffix(_clock) + "-" + std::to_string(n);
-  }
-  std::error_code error;
-  std::filesystem::rename(_filePath, aside, error);
+  std::string error;
+  const std::optional<std::filesystem::path> aside = MoveFileAside(_filePath, _clock.UtcNow(), error);
   std::string message = "Key-value store: " + _filePath.string() + " " + std::string(reason);
-  if (error) {
+  if (!aside) {
     _fileBlocked = true;
-    message += "; it could not be moved aside (" + error.message() + ") and will not be overwritten";
+    message += "; it could not be moved aside (" + error + ") and will not be overwritten";
   } else {
-    message += "; moved aside to " + aside.string() + ", starting empty";
+    message += "; moved aside to " + aside->string() + ", starting empty";
   }
   if (_reportError) _reportError(message);
 }

@@ -135,6 +135,45 @@ TEST_F(RuntimeServicesTest, AStoreFileWithANumberOutOfRangeIsMovedAsideAndTheRun
   EXPECT_EQ(asideFiles, 1);
 }
 
+TEST_F(RuntimeServicesTest, MovingAFileAsideKeepsItsBytesAndNeverOverwritesAnEarlierOne) {
+  Runtime runtime(Options());
+  const engine::Files& files = runtime.GetFiles();
+  const auto when = *engine::DateTime::FromCivil(2024, 3, 7, 16, 5, 9);
+  const std::filesystem::path file = dataPath / "record";
+  ASSERT_TRUE(files.WriteText(file, "first"));
+  ASSERT_TRUE(files.WriteText(dataPath / "record.corrupt-20240307T160509Z-2", "older"));
+
+  ASSERT_EQ(files.MoveAside(file, when), dataPath / "record.corrupt-20240307T160509Z");
+  ASSERT_TRUE(files.WriteText(file, "second"));
+  ASSERT_EQ(files.MoveAside(file, when), dataPath / "record.corrupt-20240307T160509Z-3");
+
+  EXPECT_FALSE(files.Exists(file));
+  EXPECT_EQ(files.ReadText(dataPath / "record.corrupt-20240307T160509Z"), "first");
+  EXPECT_EQ(files.ReadText(dataPath / "record.corrupt-20240307T160509Z-2"), "older");
+  EXPECT_EQ(files.ReadText(dataPath / "record.corrupt-20240307T160509Z-3"), "second");
+}
+
+TEST_F(RuntimeServicesTest, AFileThatCannotBeMovedAsideIsReportedAndStays) {
+  Runtime runtime(Options());
+  engine::CaptureLogSink log;
+  runtime.GetLog().AddSink(log);
+  EXPECT_FALSE(runtime.GetFiles().MoveAside(dataPath / "absent", engine::DateTime()).has_value());
+  ASSERT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
+  EXPECT_NE(log.Messages(engine::LogLevel::Error)[0].find("absent"), std::string::npos);
+  runtime.GetLog().RemoveSink(log);
+}
+
+TEST(RuntimeFacts, ThePlatformIsAndroidUnlessTheRuntimeIsMadeForAnother) {
+  {
+    Runtime runtime;
+    EXPECT_EQ(runtime.App().Platform(), "Android");
+  }
+  RuntimeOptions options;
+  options.application.Platform = "IPhonePlayer";
+  Runtime runtime(options);
+  EXPECT_EQ(runtime.App().Platform(), "IPhonePlayer");
+}
+
 TEST(RuntimeDefaults, DataLivesInATemporaryFolderRemovedWithTheRuntimeAndTheWallClockIsVirtual) {
   std::filesystem::path path;
   {

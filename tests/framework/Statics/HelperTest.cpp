@@ -136,7 +136,10 @@ TEST_F(HelperTest, LoadNeedsAnInitAndTheParserIsFoundByItsRegisteredName) {
 
 TEST_F(HelperTest, RemoteAddressIsTheEndpointThenTheProjectCode) {
   EXPECT_EQ(Helper::URL(), "/");
-  Velmorant::BuildTools::BuildSetting::Apply({"store", "https://db.example.test/statics"});
+  Velmorant::BuildTools::BuildSetting setting;
+  setting._code = "store";
+  setting._staticDataUrl = "https://db.example.test/statics";
+  Velmorant::BuildTools::BuildSetting::Apply(setting);
   EXPECT_EQ(Helper::URL(), "https://db.example.test/statics/store");
 }
 

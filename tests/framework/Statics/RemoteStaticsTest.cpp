@@ -61,7 +61,10 @@ class RemoteStaticsTest : public engine::testing::RuntimeTest {
 };
 
 TEST_F(RemoteStaticsTest, AnAddressThatIsNotHttpsIsRefusedForThePackagedTables) {
-  Velmorant::BuildTools::BuildSetting::Apply({"store", "http://db.example.test/statics"});
+  Velmorant::BuildTools::BuildSetting setting;
+  setting._code = "store";
+  setting._staticDataUrl = "http://db.example.test/statics";
+  Velmorant::BuildTools::BuildSetting::Apply(setting);
   StartRemoteLoad();
   EXPECT_TRUE(http.urls.empty());
   EXPECT_EQ(result, true);
@@ -70,7 +73,10 @@ TEST_F(RemoteStaticsTest, AnAddressThatIsNotHttpsIsRefusedForThePackagedTables) 
 }
 
 TEST_F(RemoteStaticsTest, UnansweredVersionsFallBackToThePackagedTablesAfterFifteenSeconds) {
-  Velmorant::BuildTools::BuildSetting::Apply({"store", "https://db.example.test/statics"});
+  Velmorant::BuildTools::BuildSetting setting;
+  setting._code = "store";
+  setting._staticDataUrl = "https://db.example.test/statics";
+  Velmorant::BuildTools::BuildSetting::Apply(setting);
   StartRemoteLoad();
   EXPECT_EQ(http.urls, std::vector<std::string>{"https://db.example.test/statics/store/versions.json"});
   for (int second = 0; second < 14; ++second) runtime.Step(1.0f);

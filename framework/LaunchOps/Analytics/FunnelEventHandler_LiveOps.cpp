@@ -1,0 +1,17 @@
+#include "framework/LaunchOps/Analytics/FunnelEventHandler_LiveOps.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/services/text/Format.h"
+#include "framework/Core/AppPorts.h"
+
+namespace Velmorant::LaunchOps {
+
+void FunnelEventHandler_LiveOps::SendFunnelEvent(EFunnelCategory category, EFunnelAction action,
+                                                 const std::string& eventLog) {
+  const std::string step = engine::Format("{0}:{1}:{2}", ToString(category), eventLog, ToString(action));
+  engine::Runtime::Current().GetLog().Info(
+      "[Velmorant.AnalyticsV2.FunnelEventHandler_LiveOps.SendFunnelEvent] " + step);
+  Core::AppPorts::LiveOps().SendCustomEvent(step, {});
+}
+
+}  // namespace Velmorant::LaunchOps

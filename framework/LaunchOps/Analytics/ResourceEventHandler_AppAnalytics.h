@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/LaunchOps/Analytics/IResourceEventHandler.h"
+
+namespace Velmorant::LaunchOps {
+
+// Currency flows as "earn_virtual_currency" and "spend_virtual_currency"; nothing while the SDK is not ready.
+class ResourceEventHandler_AppAnalytics final : public IResourceEventHandler {
+ public:
+  void Source(const std::string& currency, int32_t amount, const std::string& placement,
+              const std::string& itemId) override;
+  void Sink(const std::string& currency, int32_t amount, const std::string& placement,
+            const std::string& itemId) override;
+};
+
+}  // namespace Velmorant::LaunchOps
