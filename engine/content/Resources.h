@@ -41,6 +41,10 @@ class Resources {
   // Drops every cached asset that nothing else holds. Each call is counted.
   static void UnloadUnusedAssets();
   int32_t UnloadUnusedCalls() const { return _unloadUnusedCalls; }
+  // Drops the one cached asset `asset` from the cache, whoever else still holds it; a later Load
+  // reads the file again. False when it was not cached. Each call is counted.
+  static bool Unload(const void* asset);
+  int32_t UnloadCalls() const { return _unloadCalls; }
 
   // The path a cached asset was loaded from, or "" (for debug dumps).
   std::string PathOf(const void* asset) const;
@@ -61,6 +65,7 @@ class Resources {
   std::map<Key, std::shared_ptr<const void>> _cache;
   std::set<Key> _loading;  // files being read, so a file that refers to itself is refused
   int32_t _unloadUnusedCalls = 0;
+  int32_t _unloadCalls = 0;
 };
 
 template <class T>

@@ -11,6 +11,12 @@ struct Sprite {
   std::string name;
   Vector2 size;
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("name", name);
+    v("size", size);
+  }
+
   bool IsSet() const { return !name.empty(); }
   friend bool operator==(const Sprite&, const Sprite&) = default;
 };

@@ -10,6 +10,7 @@
 #include "engine/world/physics/CapsuleCollider.h"
 #include "engine/world/physics/Rigidbody.h"
 #include "engine/world/physics/SphereCollider.h"
+#include "engine/world/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<Animator>("Animator");
   ComponentTypes::Register<ParticleSystem>("ParticleSystem");
   ComponentTypes::Register<AudioSource>("AudioSource");
+  ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
 }
 
 }  // namespace engine

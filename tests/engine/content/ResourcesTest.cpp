@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/world/audio/AudioClip.h"
 #include "engine/content/RecordFormat.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
+#include "engine/world/audio/AudioClip.h"
 #include "tests/engine/content/ContentFixture.h"
 
 namespace engine {
@@ -79,6 +79,17 @@ TEST_F(ResourcesByPath, ReleasingUnreferencedAssetsIsCountedAndKeepsWhatIsHeld) 
   const auto reread = Resources::Load<ShopSettings>("Settings");
   EXPECT_EQ(reread->Coins, 2);
   EXPECT_NE(reread.get(), first);
+}
+
+TEST_F(ResourcesByPath, UnloadDropsOneCachedAssetAndIsCounted) {
+  Write("Settings.json", R"({"Coins": 1})");
+  const auto first = Resources::Load<ShopSettings>("Settings");
+  Write("Settings.json", R"({"Coins": 2})");
+  EXPECT_TRUE(Resources::Unload(first.get()));
+  EXPECT_FALSE(Resources::Unload(first.get()));
+  EXPECT_EQ(Resources::Current().UnloadCalls(), 2);
+  EXPECT_EQ(Resources::Load<ShopSettings>("Settings")->Coins, 2);
+  EXPECT_EQ(first->Coins, 1);  // a holder keeps its copy
 }
 
 class Till : public Behaviour {
