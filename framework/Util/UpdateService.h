@@ -35,6 +35,9 @@ class UpdateService : public engine::Behaviour {
   static bool RemoveJob(int32_t key);
   static int32_t GetOptimalCapacity(int32_t count) { return OptimalStorageSize(count); }
 
+  template <class V>
+  void VisitFields(V& /*visitor*/) {}  // no editor fields
+
   // The live instance, or null.
   static UpdateService* Instance();
 
