@@ -7,9 +7,10 @@ namespace engine::easing {
 // The classic easing functions over t in [0, 1], unclamped (a t outside the range extrapolates).
 // Powers, sines and exponentials are computed in double precision and returned as floats; the
 // constants of the back, elastic and bounce forms are single-precision values.
+inline constexpr double kHalfPi = 1.5707963267948966;
+inline constexpr double kTau = 6.283185307179586;
+
 namespace detail {
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kTau = 6.283185307179586;
 constexpr double kBack = static_cast<double>(1.70158f);
 constexpr double kBackPlusOne = static_cast<double>(2.70158f);
 constexpr double kElasticShift = static_cast<double>(0.075f);
@@ -20,10 +21,10 @@ inline float Linear(float t) {
   return t;
 }
 inline float SineIn(float t) {
-  return static_cast<float>(1.0 - std::cos(t * detail::kHalfPi));
+  return static_cast<float>(1.0 - std::cos(t * kHalfPi));
 }
 inline float SineOut(float t) {
-  return static_cast<float>(std::sin(t * detail::kHalfPi));
+  return static_cast<float>(std::sin(t * kHalfPi));
 }
 inline float QuadIn(float t) {
   return static_cast<float>(double{t} * t);
@@ -73,13 +74,12 @@ inline float BackOut(float t) {
 inline float ElasticIn(float t) {
   const double u = t - 1.0;
   return static_cast<float>(-std::pow(2.0, 10.0 * u) *
-                            std::sin(detail::kTau * (u - detail::kElasticShift) / detail::kElasticPeriod));
+                            std::sin(kTau * (u - detail::kElasticShift) / detail::kElasticPeriod));
 }
 inline float ElasticOut(float t) {
   const double d = t;
-  return static_cast<float>(std::pow(2.0, -10.0 * d) * std::sin(detail::kTau * (d - detail::kElasticShift) /
-                                                                detail::kElasticPeriod) +
-                            1.0);
+  return static_cast<float>(
+      std::pow(2.0, -10.0 * d) * std::sin(kTau * (d - detail::kElasticShift) / detail::kElasticPeriod) + 1.0);
 }
 inline float BounceOut(float t) {
   constexpr float k = 7.5625f;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/math/Easing.h"
 #include "engine/math/Vector3.h"
 
 namespace Velmorant::Util {
@@ -11,8 +12,8 @@ namespace Velmorant::Util {
 // power.
 class MathUtil {
  public:
-  static constexpr double PI_HALF = 1.5707963267948966;
-  static constexpr double TAU = 6.283185307179586;
+  static constexpr double PI_HALF = engine::easing::kHalfPi;
+  static constexpr double TAU = engine::easing::kTau;
   static constexpr double PHI = 1.618033988749895;
   static constexpr double SQRT2 = 1.4142135623730951;
 

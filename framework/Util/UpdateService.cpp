@@ -73,6 +73,14 @@ bool UpdateService::RemoveJob(int32_t key) {
   return true;
 }
 
+void UpdateService::Drop(int32_t key, const char* what) {
+  engine::Runtime::Current().GetLog().Exception(what, "UpdateService.Update");
+  Statics& state = State();
+  state.stepping = nullptr;
+  RemoveJob(key);
+  state.retired.clear();
+}
+
 void UpdateService::Update() {
   Statics& state = State();
   if (state.instance.Get() != this || state.jobs.empty()) return;
@@ -90,10 +98,10 @@ void UpdateService::Update() {
     try {
       finished = job->Step();
     } catch (const std::exception& error) {
-      engine::Runtime::Current().GetLog().Exception(error.what(), "UpdateService.Update");
-      state.stepping = nullptr;
-      RemoveJob(key);
-      state.retired.clear();
+      Drop(key, error.what());
+      continue;
+    } catch (...) {
+      Drop(key, "unknown exception");
       continue;
     }
     state.stepping = nullptr;
@@ -107,6 +115,8 @@ void UpdateService::Update() {
       Call(callback, key);
     } catch (const std::exception& error) {
       engine::Runtime::Current().GetLog().Exception(error.what(), "UpdateService.Update");
+    } catch (...) {
+      engine::Runtime::Current().GetLog().Exception("unknown exception", "UpdateService.Update");
     }
   }
 }

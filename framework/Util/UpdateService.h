@@ -66,6 +66,8 @@ class UpdateService : public engine::Behaviour {
   static Statics& State();
   static void EnsureInstance();
   static void Call(const Callback& callback, int32_t key);
+  // Logs a job's failure and removes it without its callback.
+  static void Drop(int32_t key, const char* what);
 };
 
 }  // namespace Velmorant::Util
