@@ -25,6 +25,13 @@ void Resources::UnloadUnusedAssets() {
   }
 }
 
+bool Resources::Unload(const void* asset) {
+  Resources& resources = Current();
+  ++resources._unloadCalls;
+  return std::erase_if(resources._cache, [asset](const auto& entry) { return entry.second.get() == asset; }) >
+         0;
+}
+
 std::string Resources::PathOf(const void* asset) const {
   for (const auto& [key, cached] : _cache) {
     if (cached.get() == asset) return key.second;

@@ -48,6 +48,10 @@ class Resources {
   // Drops every cached asset that nothing else holds. Each call is counted.
   static void UnloadUnusedAssets();
   int32_t UnloadUnusedCalls() const { return _unloadUnusedCalls; }
+  // Drops the one cached asset `asset` from the cache, whoever else still holds it; a later Load
+  // reads the file again. False when it was not cached. Each call is counted.
+  static bool Unload(const void* asset);
+  int32_t UnloadCalls() const { return _unloadCalls; }
 
   // The path a cached asset was loaded from, or "" (for debug dumps).
   std::string PathOf(const void* asset) const;
@@ -86,6 +90,7 @@ class Resources {
   std::set<Key> _loading;             // files being read, so a file that refers to itself is refused
   std::vector<std::string> _reading;  // their file names, innermost last, for messages
   int32_t _unloadUnusedCalls = 0;
+  int32_t _unloadCalls = 0;
 };
 
 template <class T>

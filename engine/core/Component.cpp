@@ -1,31 +1,16 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookCall.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
-namespace {
-
-std::string TypeName(const Component& component) {
-  const char* mangled = typeid(component).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                  std::free);
-  return status == 0 ? readable.get() : mangled;
-}
-
-}  // namespace
-
 void LogHookException(const Component& component, const char* hook, const std::exception* error) {
-  std::string where = TypeName(component) + "." + hook + " on '" + component.Name() + "'";
+  std::string where = FullTypeName(typeid(component)) + "." + hook + " on '" + component.Name() + "'";
   Runtime::Current().GetLog().Exception(error != nullptr ? error->what() : "unknown exception",
                                         std::move(where));
 }

@@ -122,7 +122,10 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
 }
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
-  t = Mathf::Clamp01(t);
+  return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
   float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
   float wa = 1.0f - t;
   float wb = t * sign;

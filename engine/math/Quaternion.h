@@ -48,6 +48,8 @@ struct Quaternion {
   // Normalised linear interpolation along the shorter arc, t clamped to [0, 1]. Cheaper than Slerp
   // and not of constant angular speed.
   static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+  // As Lerp without the clamp: a t past 1 (or below 0) turns on past b (or back past a).
+  static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
   static Quaternion Nlerp(Quaternion a, Quaternion b, float t) { return Lerp(a, b, t); }
   // from turned towards to by at most maxDegrees, never past it; a negative step stays at from.
   static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);

@@ -11,6 +11,14 @@ struct Color {
   float b = 0.0f;
   float a = 0.0f;
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("r", r);
+    v("g", g);
+    v("b", b);
+    v("a", a);
+  }
+
   static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
   static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
   static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
@@ -23,15 +31,6 @@ struct Color {
   }
 
   friend constexpr bool operator==(const Color&, const Color&) = default;
-
-  // Editor fields: {"r": .., "g": .., "b": .., "a": ..}.
-  template <class V>
-  void VisitFields(V& v) {
-    v("r", r);
-    v("g", g);
-    v("b", b);
-    v("a", a);
-  }
 };
 
 }  // namespace engine::ui

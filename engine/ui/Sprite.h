@@ -24,6 +24,12 @@ struct Sprite {
   Vector2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100.0f;
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("name", name);
+    v("size", size);
+  }
+
   bool IsSet() const { return !name.empty(); }
 
   // A sprite of `rect` of the texture, named after the texture ("Sprite" when it has no name).
@@ -37,13 +43,6 @@ struct Sprite {
     sprite.pivot = pivot;
     sprite.pixelsPerUnit = pixelsPerUnit;
     return sprite;
-  }
-
-  // Editor fields: a sprite asset by name and size; a texture is only set at run time.
-  template <class V>
-  void VisitFields(V& v) {
-    v("name", name);
-    v("size", size);
   }
 
   friend bool operator==(const Sprite& a, const Sprite& b) {

@@ -11,6 +11,7 @@
 #include "engine/world/physics/CapsuleCollider.h"
 #include "engine/world/physics/Rigidbody.h"
 #include "engine/world/physics/SphereCollider.h"
+#include "engine/world/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<Animation>("Animation");
   ComponentTypes::Register<ParticleSystem>("ParticleSystem");
   ComponentTypes::Register<AudioSource>("AudioSource");
+  ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
 }
 
 }  // namespace engine

@@ -113,6 +113,10 @@ class DataBase {
     }
     return {};
   }
+  template <StaticRecord T>
+  static std::vector<std::shared_ptr<T>> GetValuesToList(TYPE_BY by) {
+    return GetValues<T>(by);
+  }
 
   // The load-complete flag, set once by the app services.
   static bool Initialized();

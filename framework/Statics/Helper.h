@@ -42,6 +42,9 @@ class Helper : public std::enable_shared_from_this<Helper> {
   bool LoadFromResources();
   // The text of table `fileName` at `version`, or nullopt when there is no such resource.
   std::optional<std::string> LoadData(std::string_view fileName, int32_t version) const;
+  // Keeps nothing: the tables are packaged resources.
+  void SaveToLocal(std::string_view /*fileName*/, int32_t /*version*/,
+                   std::string_view /*loadedString*/) const {}
 
   // The versions object of the last load that found one, as compact JSON; "" before.
   static std::string staticVersions();

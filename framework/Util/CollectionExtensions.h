@@ -158,6 +158,28 @@ class CollectionExtensions {
   static void FisherYatesShuffle(std::vector<T>& items, std::optional<int32_t> seed = std::nullopt) {
     FisherYatesShuffle(std::span<T>(items), seed);
   }
+  // Unseeded wrappers: the typed ones and ShuffleArray / ShuffleList use Shuffle; ShffleTArray and
+  // ShuffleTList use FisherYatesShuffle.
+  static void ShuffleIntArray(std::span<int32_t> array) { Shuffle(array); }
+  static void ShuffleStringList(std::span<std::string> array) { Shuffle(array); }
+  static void ShuffleIntList(std::vector<int32_t>& list) { Shuffle(list); }
+  static void ShuffleStringList(std::vector<std::string>& list) { Shuffle(list); }
+  template <class T>
+  static void ShuffleArray(std::span<T> array) {
+    Shuffle(array);
+  }
+  template <class T>
+  static void ShuffleList(std::vector<T>& list) {
+    Shuffle(list);
+  }
+  template <class T>
+  static void ShffleTArray(std::span<T> array) {
+    FisherYatesShuffle(array);
+  }
+  template <class T>
+  static void ShuffleTList(std::vector<T>& list) {
+    FisherYatesShuffle(list);
+  }
 
  private:
   // [min, max) from the shared stream.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,8 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/TypeName.h"
 #include "engine/services/json/JsonText.h"
 #include "engine/services/json/PlainRecord.h"
+#include "engine/services/text/Format.h"
 #include "engine/services/time/DateTime.h"
 #include "framework/Util/CollectionExtensions.h"
 #include "framework/Util/EnumNames.h"
@@ -57,10 +60,33 @@ class StringExtensions {
   // UTF-8 gives nullopt.
   static std::optional<std::string> UTF8(std::string_view str);
   static std::string Join(std::span<const std::string> texts, std::string_view delemiter = ",");
+  // The text through the default encoding (UTF-8) and back: the same text, with each byte that is
+  // not valid UTF-8 replaced by U+FFFD.
+  static std::string Unicode(std::string_view o);
+  // Walks the characters (code points) from the last to the first: the callback's empty answer
+  // removes one, another character replaces it. Without a callback or text, `value` unchanged.
+  static std::string ReplaceChar(std::string_view value,
+                                 const std::function<std::optional<char32_t>(char32_t)>& callback);
+
+  // The type's full name and "\n", then "name:value\n" for each visited field (numbers and bools as
+  // Format writes them, texts as they are, other fields by their type's name).
+  template <engine::PlainRecord T>
+  static std::string Obj2String(const T& o) {
+    FieldLines lines;
+    lines.text = engine::FullTypeName(typeid(T)) + "\n";
+    const_cast<T&>(o).VisitFields(lines);
+    return std::move(lines.text);
+  }
 
   // The date and time "yyyy/MM/dd HH:mm:ss" holds, or year 1, January 1, 00:00:00 when it does not
   // parse.
   static engine::DateTime ToDateTime(std::string_view s);
+  // The date and time `s` holds in exactly `format` (custom specifiers y, M, d, H, h, m, s, f, t and
+  // quoted or escaped literals; month and day names in English), read in the one fixed en-US
+  // culture whatever `provider` names. `styles` allows white space: 1 leading, 2 trailing, 4 inside
+  // (7 all). Year 1, January 1, 00:00:00 when it does not parse.
+  static engine::DateTime ToDateTime(std::string_view s, std::string_view format,
+                                     std::string_view provider = "", int32_t styles = 0);
   // "yyyy/MM/dd HH:mm:ss", e.g. "2024/01/31 13:05:09".
   static std::string DateTimeToString(engine::DateTime t);
 
@@ -82,6 +108,28 @@ class StringExtensions {
   }
 
  private:
+  struct FieldLines {
+    std::string text;
+    template <class F>
+    void operator()(std::string_view name, F& field) {
+      text += std::string(name) + ":" + FieldText(field) + "\n";
+    }
+    template <class F>
+    static std::string FieldText(const F& field) {
+      if constexpr (std::is_same_v<F, bool>) {
+        return field ? "True" : "False";
+      } else if constexpr (std::is_enum_v<F>) {
+        return engine::Format("{0}", static_cast<int64_t>(field));
+      } else if constexpr (std::is_arithmetic_v<F>) {
+        return engine::Format("{0}", field);
+      } else if constexpr (std::is_convertible_v<const F&, std::string_view>) {
+        return std::string(std::string_view(field));
+      } else {
+        return engine::FullTypeName(typeid(F));
+      }
+    }
+  };
+
   static void LogNotJsonClass();
   // The member names joined by ",", each trimmed; nullopt when any part names no member.
   static std::optional<int32_t> EnumValue(std::string_view text,

@@ -84,6 +84,17 @@ TEST_F(ResourcesByPath, ReleasingUnreferencedAssetsIsCountedAndKeepsWhatIsHeld) 
   EXPECT_EQ(reread->Coins, 2);
 }
 
+TEST_F(ResourcesByPath, UnloadDropsOneCachedAssetAndIsCounted) {
+  Write("Settings.json", R"({"Coins": 1})");
+  const auto first = Resources::Load<ShopSettings>("Settings");
+  Write("Settings.json", R"({"Coins": 2})");
+  EXPECT_TRUE(Resources::Unload(first.get()));
+  EXPECT_FALSE(Resources::Unload(first.get()));
+  EXPECT_EQ(Resources::Current().UnloadCalls(), 2);
+  EXPECT_EQ(Resources::Load<ShopSettings>("Settings")->Coins, 2);
+  EXPECT_EQ(first->Coins, 1);  // a holder keeps its copy
+}
+
 class Till : public Behaviour {
  public:
   template <class V>

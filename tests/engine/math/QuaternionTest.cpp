@@ -132,5 +132,13 @@ TEST(QuaternionTest, AngleInterpolationAndRotateTowards) {
   EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(from, to, -10), from));
 }
 
+TEST(QuaternionTest, LerpUnclampedTurnsPastItsEnds) {
+  const Quaternion a = Quaternion::Identity(), b = Quaternion::Euler(0, 60, 0);
+  EXPECT_TRUE(SameRotation(Quaternion::Lerp(a, b, 1.5f), b));
+  EXPECT_TRUE(SameRotation(Quaternion::LerpUnclamped(a, b, 0.5f), Quaternion::Lerp(a, b, 0.5f)));
+  EXPECT_GT(Quaternion::LerpUnclamped(a, b, 1.5f).EulerAngles().y, 61.0f);
+  EXPECT_GT(Quaternion::LerpUnclamped(a, b, -0.5f).EulerAngles().y, 300.0f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -29,6 +31,23 @@ TEST(AnimationCurveTest, TangentsKeysInOrderAndSteps) {
   const AnimationCurve step({{0, 1, 0, inf}, {1, 5, inf, 0}});
   EXPECT_FLOAT_EQ(step.Evaluate(0.99f), 1.0f);
   EXPECT_FLOAT_EQ(step.Evaluate(1.0f), 5.0f);
+}
+
+TEST(AnimationCurveTest, WeightsOfOneThirdGiveTheUnweightedCurve) {
+  const std::vector<Keyframe> plain = {{0, 0, 0, 3}, {0.5f, 2, -1, -1}, {2, 1, 0.5f, 0}};
+  std::vector<Keyframe> weighted = plain;
+  for (Keyframe& key : weighted) key.weightedMode = WeightedMode::Both;
+  AnimationCurve curve;
+  curve.SetKeys(weighted);
+  const AnimationCurve reference(plain);
+  for (float t : {0.0f, 0.1f, 0.3f, 0.5f, 0.9f, 1.4f, 2.0f})
+    EXPECT_NEAR(curve.Evaluate(t), reference.Evaluate(t), 1e-5f) << t;
+
+  // Another weight reshapes the segment between the same keys.
+  weighted[0].outWeight = 0.9f;
+  curve.SetKeys(weighted);
+  EXPECT_GT(std::abs(curve.Evaluate(0.1f) - reference.Evaluate(0.1f)), 0.05f);
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 2.0f);  // keys stay where they are
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ TEST_F(DataBaseTest, RecordsAreSharedAndALaterTableMergesIn) {
       {"id":2,"key":"PD_ON","value":"0"}])");
   EXPECT_EQ(DataBase::Get<RemoteConfig>(1), DataBase::Get<RemoteConfig>("IS_ON"));
 
+  EXPECT_EQ(DataBase::GetValuesToList<RemoteConfig>(DataBase::TYPE_BY::KEY),
+            DataBase::GetValues<RemoteConfig>(DataBase::TYPE_BY::KEY));
   for (const auto& record : DataBase::GetValues<RemoteConfig>(DataBase::TYPE_BY::KEY)) record->value += "!";
   EXPECT_EQ(ValueOf("IS_ON"), "1!");
   EXPECT_EQ(DataBase::Get<RemoteConfig>(2)->value, "0!");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -149,6 +150,23 @@ TEST_F(ShuffleTest, ShuffleKeepsTheLastOfAnOddCountAndEveryElement) {
   std::vector<int> one{9};
   CollectionExtensions::Shuffle(one, 1);
   EXPECT_EQ(one, std::vector<int>{9});
+}
+
+TEST_F(ShuffleTest, UnseededWrappersPermuteInPlace) {
+  std::vector<int32_t> ints = {1, 2, 3, 4, 5};
+  CollectionExtensions::ShuffleIntList(ints);
+  EXPECT_EQ(ints.back(), 5);  // the half-swap shuffle never moves an odd count's last element
+  std::vector<std::string> texts = {"a", "b", "c", "d"};
+  CollectionExtensions::ShuffleTList(texts);
+  CollectionExtensions::ShuffleList(texts);
+  std::vector<std::string> sorted = texts;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<std::string>{"a", "b", "c", "d"}));
+  int32_t array[] = {7, 8, 9};
+  CollectionExtensions::ShuffleIntArray(array);
+  CollectionExtensions::ShffleTArray(std::span<int32_t>(array));
+  std::sort(std::begin(array), std::end(array));
+  EXPECT_EQ(array[0] + array[1] * 10 + array[2] * 100, 987);
 }
 
 }  // namespace

@@ -147,4 +147,63 @@ TEST_F(DecodeToTest, MissingMembersGiveEmptyCellsAndARowMustBeAnObject) {
   EXPECT_EQ(log.Messages(), std::vector<std::string>{"Not JsonClass!!!"});
 }
 
+struct Crate {
+  int32_t count = 3;
+  float weight = 1.5f;
+  bool open = true;
+  std::string label = "milk";
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("count", count);
+    v("weight", weight);
+    v("open", open);
+    v("label", label);
+  }
+};
+
+TEST(StringExtensionsMoreTest, DatesInAFormatTextsAndCharacters) {
+  using Velmorant::Util::StringExtensions;
+  const engine::DateTime earliest = *engine::DateTime::FromCivil(1, 1, 1);
+  struct Case {
+    const char* text;
+    const char* format;
+    int32_t styles;
+    std::optional<engine::DateTime> expected;
+  };
+  const Case cases[] = {
+      {"31.01.2024 01:05 PM", "dd.MM.yyyy hh:mm tt", 0, engine::DateTime::FromCivil(2024, 1, 31, 13, 5)},
+      {"Jan 5, 99", "MMM d, yy", 0, engine::DateTime::FromCivil(1999, 1, 5)},
+      {"2024-02-03T04:05:06.789", "yyyy-MM-dd'T'HH:mm:ss.fff", 0,
+       engine::DateTime::FromCivil(2024, 2, 3, 4, 5, 6)},
+      {"  2024/13/01", "yyyy/MM/dd", 1, earliest},  // month 13
+      {"  2024/12/01 ", "yyyy/MM/dd", 3, engine::DateTime::FromCivil(2024, 12, 1)},
+      {" 2024/12/01", "yyyy/MM/dd", 0, earliest},  // white space not allowed
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StringExtensions::ToDateTime(c.text, c.format, "en-US", c.styles),
+              c.expected.value_or(earliest))
+        << c.text;
+  }
+
+  EXPECT_EQ(StringExtensions::Unicode("héllo"), "héllo");
+  EXPECT_EQ(StringExtensions::Unicode("a\xFF"
+                                      "b"),
+            "a\xEF\xBF\xBD"
+            "b");
+  std::u32string seen;
+  const std::string replaced =
+      StringExtensions::ReplaceChar("a-bé", [&seen](char32_t c) -> std::optional<char32_t> {
+        seen += c;
+        if (c == U'-') return std::nullopt;
+        return c == U'é' ? U'e' : c;
+      });
+  EXPECT_EQ(replaced, "abe");
+  EXPECT_EQ(seen, U"éb-a");  // from the last character to the first
+  EXPECT_EQ(StringExtensions::ReplaceChar("abc", nullptr), "abc");
+
+  EXPECT_EQ(StringExtensions::Obj2String(Crate{}),
+            "(anonymous namespace)::Crate\ncount:3\nweight:1.5\nopen:True\nlabel:milk\n");
+}
+
 }  // namespace

@@ -1,0 +1,31 @@
+#include "framework/Util/FrameworkComponents.h"
+
+#include "engine/content/ComponentTypes.h"
+#include "framework/Util/BehaviourBase.h"
+#include "framework/Util/SimpleCC/CameraController.h"
+#include "framework/Util/SimpleCC/CameraInfo.h"
+#include "framework/Util/SimpleRotation.h"
+#include "framework/Util/SimpleTF/SimpleTransformInfo.h"
+#include "framework/Util/SimpleTF/SimpleTransformer.h"
+#include "framework/Util/SimpleTF/SimpleTransformer2.h"
+#include "framework/Util/SpriteAnimator.h"
+#include "framework/Util/SpriteImport.h"
+#include "framework/Util/UpdateService.h"
+
+namespace Velmorant::Util {
+
+void RegisterFrameworkComponents() {
+  using engine::ComponentTypes;
+  ComponentTypes::Register<BehaviourBase>("BehaviourBase");
+  ComponentTypes::Register<SimpleTF::SimpleTransformInfo>("SimpleTransformInfo");
+  ComponentTypes::Register<SimpleTF::SimpleTransformer2>("SimpleTransformer2");
+  ComponentTypes::Register<SimpleTF::SimpleTransformer>("SimpleTransformer");
+  ComponentTypes::Register<SimpleCC::CameraController>("CameraController");
+  ComponentTypes::Register<SimpleCC::CameraInfo>("CameraInfo");
+  ComponentTypes::Register<SimpleRotation>("SimpleRotation");
+  ComponentTypes::Register<SpriteImport>("SpriteImport");
+  ComponentTypes::Register<SpriteAnimator>("SpriteAnimator");
+  ComponentTypes::Register<UpdateService>("UpdateService");
+}
+
+}  // namespace Velmorant::Util
