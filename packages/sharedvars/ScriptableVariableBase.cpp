@@ -7,6 +7,7 @@ namespace sharedvars {
 void ScriptableVariableBase::Save() {
   engine::KeyValueStore& store = engine::Runtime::Current().Preferences();
   store.SetString(Id(), DataString());
+  // The store reports a flush it refuses and a write that fails, and retries at the next flush.
   store.Flush();
 }
 

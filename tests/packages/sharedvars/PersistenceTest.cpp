@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/CaptureLogSink.h"
 #include "engine/core/Runtime.h"
 #include "packages/sharedvars/ScriptableBool.h"
 #include "packages/sharedvars/ScriptableInt.h"
@@ -170,6 +171,47 @@ TEST(CurrencyCrashTest, MoneyAndAZonePaidForAgreeAfterACrash) {
 
   EXPECT_EQ(run.Preferences().GetInt("zone_shelf"), 1);
   EXPECT_EQ(money.Value(), 200);
+}
+
+// A frame whose write fails (here a folder sits at the temporary file's name) is logged with the
+// file named; after a restart the currency and the zone both read the last frame that was written,
+// never one from each.
+TEST(CurrencyCrashTest, AfterAFailedWriteEveryKeyReadsTheLastWrittenFrame) {
+  DataFolder folder;
+  const auto makeMoney = [] {
+    auto& money = SharedAssets::Current().Create<ScriptableInt>("SO_PlayerMoney", "id-money");
+    money.SetPersistence(Persistence::Currency());
+    return &money;
+  };
+  const std::filesystem::path blocker = folder.Path() / "key_values.json.tmp";
+  {
+    engine::Runtime run(OnFolder(folder));
+    engine::CaptureLogSink log;
+    run.GetLog().AddSink(log);
+    ScriptableInt& money = *makeMoney();
+    money.SetValue(500);
+    run.Preferences().SetInt("zone_shelf", 0);
+    run.Preferences().Flush();
+    run.Step();
+    ASSERT_TRUE(run.Preferences().WaitForWrites());
+
+    std::filesystem::create_directories(blocker / "held");
+    money.SetValue(200);
+    run.Preferences().SetInt("zone_shelf", 1);
+    run.Preferences().Flush();
+    run.Step();
+    EXPECT_FALSE(run.Preferences().WaitForWrites());
+    const auto errors = log.Messages(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(run.Preferences().FilePath().string()), std::string::npos) << errors[0];
+    run.GetLog().RemoveSink(log);
+    run.Preferences().SimulateCrash();  // the process dies before the retry
+  }
+  std::filesystem::remove_all(blocker);
+  engine::Runtime run(OnFolder(folder));
+  ScriptableInt& money = *makeMoney();
+  EXPECT_EQ(money.Value(), 500);
+  EXPECT_EQ(run.Preferences().GetInt("zone_shelf"), 0);
 }
 
 TEST_F(PersistenceTest, AListTextTheJsonLibraryRefusesIsReportedAndKeepsTheValue) {
