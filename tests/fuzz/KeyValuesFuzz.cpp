@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (reported) return 0;
   store.SetInt("fuzz-marker", 1);
   fuzz::Check(store.Flush(), "a store read from its file flushes");
+  fuzz::Check(store.WaitForWrites(), "the flushed snapshot is written");
   engine::KeyValueStore reread(root, clock,
                                [](std::string_view) { fuzz::Fail("a flushed store reads back"); });
   fuzz::Check(reread.GetInt("fuzz-marker") == 1, "the flushed value reads back");
