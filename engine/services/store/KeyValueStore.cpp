@@ -230,7 +230,11 @@ void KeyValueStore::BeginWrite() {
 bool KeyValueStore::WaitForWrites() {
   BeginWrite();
   WaitUntilIdle();
-  return !ReportWriteFailures();
+  ReportWriteFailures();
+  // Judged by the file, not by who reported: a failure may already have been reported by the
+  // BeginWrite above, while the file still lacks that snapshot.
+  std::lock_guard lock(_mutex);
+  return !_lastWriteFailed;
 }
 
 void KeyValueStore::SimulateCrash() {

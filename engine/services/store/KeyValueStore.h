@@ -64,7 +64,7 @@ class KeyValueStore {
   // Hands the latest snapshot to the writer thread and returns at once.
   void BeginWrite();
   // Hands the latest snapshot to the writer and waits until everything handed is written. Returns
-  // false, with the error reported, when a write failed.
+  // false, with the error reported, when the last write failed (the file lacks its snapshot).
   bool WaitForWrites();
   // Forgets every change not yet written, as a kill would, and reloads the file as a process
   // started again on the same data root would find it. A snapshot already handed to the writer
