@@ -49,6 +49,10 @@ class Inventory : public GoodsHolder {
   engine::Transform& ItemsHolder() const;
   const std::vector<engine::Ref<Goods>>& Items() const { return _items; }
 
+  // Editor fields.
+  engine::Ref<engine::GameObject> _itemsHolder;
+  engine::Ref<engine::GameObject> _boxPoint;
+
   // The stack became full; the local position of the slot above the top, for the full badge.
   engine::Event<engine::Vector3> Filled;
   // Goods left the stack.
@@ -72,8 +76,6 @@ class Inventory : public GoodsHolder {
   int64_t IndexOf(const Goods* goods) const;
 
   int32_t _capacity = 0;
-  engine::Ref<engine::GameObject> _itemsHolder;
-  engine::Ref<engine::GameObject> _boxPoint;
   float _step = 0.0f;
   std::vector<engine::Ref<Goods>> _items;
   engine::Vector3 _spawnPosition;
