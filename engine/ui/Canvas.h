@@ -34,6 +34,13 @@ class Canvas : public Behaviour {
   // No canvas above it in the hierarchy.
   bool IsRootCanvas() const;
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("renderMode", _renderMode);
+    v("sortingOrder", _sortingOrder);
+    v("scaleFactor", _scaleFactor);
+  }
+
  protected:
   void OnEnable() override { CoverScreen(); }
   void Update() override;

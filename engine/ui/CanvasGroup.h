@@ -23,6 +23,13 @@ class CanvasGroup : public Behaviour {
   bool BlocksRaycasts() const { return _blocksRaycasts; }
   void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("alpha", _alpha);
+    v("interactable", _interactable);
+    v("blocksRaycasts", _blocksRaycasts);
+  }
+
   // The effective flags for `object`.
   static bool AllowsRaycasts(const GameObject& object);
   static bool AllowsInteraction(const GameObject& object);

@@ -22,6 +22,14 @@ struct Color {
             Mathf::LerpUnclamped(from.b, to.b, t), Mathf::LerpUnclamped(from.a, to.a, t)};
   }
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("r", r);
+    v("g", g);
+    v("b", b);
+    v("a", a);
+  }
+
   friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 

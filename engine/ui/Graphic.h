@@ -23,6 +23,12 @@ class Graphic : public Behaviour {
   // This object's rect transform, or null when it has none (then it is neither laid out nor hit).
   RectTransform* GetRectTransform() const;
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("color", _color);
+    v("raycastTarget", _raycastTarget);
+  }
+
  private:
   Color _color = Color::White();
   bool _raycastTarget = true;

@@ -22,6 +22,13 @@ class Image : public Graphic {
   // rectangle is exactly that size. Nothing without a sprite or a rect transform.
   void SetNativeSize();
 
+  template <class V>
+  void VisitFields(V& v) {
+    Graphic::VisitFields(v);
+    v("sprite", _sprite);
+    v("fillAmount", _fillAmount);
+  }
+
  private:
   Sprite _sprite;
   float _fillAmount = 1.0f;

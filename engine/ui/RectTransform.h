@@ -53,6 +53,15 @@ class RectTransform : public Component {
   // The world position of the rectangle's centre.
   Vector3 WorldCenter() const;
 
+  // The layout; the anchored position is the object's placement.
+  template <class V>
+  void VisitFields(V& v) {
+    v("anchorMin", _layout.anchorMin);
+    v("anchorMax", _layout.anchorMax);
+    v("pivot", _layout.pivot);
+    v("sizeDelta", _layout.sizeDelta);
+  }
+
  private:
   // Applies a new layout and anchored position, keeping the descendants' anchored positions.
   void Reshape(const RectLayout& layout, Vector2 anchoredPosition);

@@ -18,6 +18,14 @@ class Selectable : public Behaviour {
     Color highlightedColor{0.9607843f, 0.9607843f, 0.9607843f, 1.0f};
     Color pressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1.0f};
     Color disabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
+
+    template <class V>
+    void VisitFields(V& v) {
+      v("normalColor", normalColor);
+      v("highlightedColor", highlightedColor);
+      v("pressedColor", pressedColor);
+      v("disabledColor", disabledColor);
+    }
   };
 
   bool Interactable() const { return _interactable; }
@@ -29,6 +37,13 @@ class Selectable : public Behaviour {
   void SetColors(const ColorBlock& colors) { _colors = colors; }
   Transition GetTransition() const { return _transition; }
   void SetTransition(Transition transition) { _transition = transition; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("interactable", _interactable);
+    v("transition", _transition);
+    v("colors", _colors);
+  }
 
  private:
   ColorBlock _colors;

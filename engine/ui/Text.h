@@ -16,6 +16,12 @@ class Text : public Graphic {
   void SetText(std::string text) { _text = std::move(text); }
   void Append(std::string_view more) { _text += more; }
 
+  template <class V>
+  void VisitFields(V& v) {
+    Graphic::VisitFields(v);
+    v("text", _text);
+  }
+
  private:
   std::string _text;
 };

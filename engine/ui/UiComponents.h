@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine::ui {
+
+// Makes the interface widgets nameable in scene and template files ("RectTransform", "Canvas",
+// "CanvasGroup", "Image", "Text", "Button", "Slider"), under their type names. Runs once per
+// runtime, at boot, before any content is read; a second call changes nothing.
+void RegisterUiComponents();
+
+}  // namespace engine::ui
