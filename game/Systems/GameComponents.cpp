@@ -11,6 +11,7 @@
 #include "game/Item/Goods.h"
 #include "game/Item/Tomato.h"
 #include "game/Manager/AudioManager.h"
+#include "game/Manager/AudioSourcePool.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/ManagerCart.h"
 #include "game/Player/Player.h"
@@ -62,6 +63,7 @@ void RegisterGameComponents() {
   ComponentTypes::Register<TweenInitializer>("TweenInitializer");
   ComponentTypes::Register<Game>("Game");
   ComponentTypes::Register<AudioManager>("AudioManager");
+  ComponentTypes::Register<AudioSourcePool>("AudioSourcePool");
   ComponentTypes::Register<WalletSetup>("WalletSetup");
   ComponentTypes::Register<UIManager>("UIManager");
   ComponentTypes::Register<AmountView>("AmountView");
