@@ -35,7 +35,8 @@ class GameObject;
 //
 // Beyond the plain-record types it reads Vector2 and Vector3 ([x, y(, z)]), Quaternion (Euler
 // degrees [x, y, z]), references {"ref": id} to objects and components of the same file, which it
-// records in the context for the loader to resolve (in a component's own fields and lists only), and
+// records in the context for the loader to resolve (in a component's own fields and lists, and in
+// the records they hold, a list of records included, with the path to the field named), and
 // assets {"ref": id} naming an entry of the file's asset table, loaded through Resources, or, for an
 // AssetHandle field, through the asset kind's AssetHandleSource. null leaves a reference or an
 // asset empty. An ActionList field (a component's own) is a list of {"target": {"ref": object id},
@@ -44,6 +45,10 @@ class FieldReader {
  public:
   FieldReader(const nlohmann::ordered_json& object, ReadContext& context, std::string prefix = {})
       : _object(object), _context(context), _prefix(std::move(prefix)) {}
+  // A reader of a record held by a component: `path` leads from the component to the record.
+  FieldReader(const nlohmann::ordered_json& object, ReadContext& context, std::string prefix,
+              std::vector<RefStep> path)
+      : _object(object), _context(context), _prefix(std::move(prefix)), _path(std::move(path)) {}
 
   template <class T>
   void operator()(std::string_view name, T& field) {
@@ -152,9 +157,13 @@ class FieldReader {
       }
     } else if constexpr (PlainRecord<T>) {
       if (!json.is_object()) Expected(name, "an object", json);
+      // References reach into a record that is a field or a list element; not into one deeper
+      // (a list of lists, an optional record).
       std::vector<PendingRef>* refs = _context.Refs();
-      _context.SetRefs(nullptr);
-      FieldReader nested(json, _context, name + ".");
+      if (element == -2) _context.SetRefs(nullptr);
+      std::vector<RefStep> path = _path;
+      path.push_back({_index, element});
+      FieldReader nested(json, _context, name + ".", std::move(path));
       field.VisitFields(nested);
       nested.RefuseUnknown();
       nested.Check(field);
@@ -175,9 +184,16 @@ class FieldReader {
     }
     PendingRef pending;
     pending.name = name;
-    pending.field = _index;
-    pending.element = element;
     pending.target = id;
+    if (_path.empty()) {
+      pending.field = _index;
+      pending.element = element;
+    } else {
+      pending.field = _path.front().field;
+      pending.element = _path.front().element;
+      pending.nested.assign(_path.begin() + 1, _path.end());
+      pending.nested.push_back({_index, element});
+    }
     pending.wantsObject = std::is_same_v<Target, GameObject>;
     if constexpr (!std::is_same_v<Target, GameObject>) {
       pending.acceptsComponent = [](Component& component) {
@@ -220,7 +236,7 @@ class FieldReader {
                       int32_t element) {
     field.calls.clear();
     if (!json.is_array()) Expected(name, "a list of {\"target\": {\"ref\": id}, \"method\": name}", json);
-    if (_context.Refs() == nullptr || element != -1) {
+    if (_context.Refs() == nullptr || element != -1 || !_path.empty()) {
       _context.Fail(name, "action lists belong in a component's own fields");
     }
     for (size_t i = 0; i < json.size(); ++i) {
@@ -269,6 +285,7 @@ class FieldReader {
   const nlohmann::ordered_json& _object;
   ReadContext& _context;
   std::string _prefix;
+  std::vector<RefStep> _path;
   std::vector<std::string_view> _visited;
   size_t _index = 0;
 };

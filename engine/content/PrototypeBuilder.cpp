@@ -39,7 +39,7 @@ void MakeObjects(const Prototype& prototype, std::vector<GameObject*>& objects) 
       for (const ResolvedRef& ref : components[c].refs) {
         Object* target = ref.component < 0 ? static_cast<Object*>(objects[ref.object])
                                            : made[ref.object][static_cast<size_t>(ref.component)];
-        bound.push_back({ref.field, ref.element, target});
+        bound.push_back({ref.field, ref.element, target, ref.nested});
       }
       components[c].type->bind(*made[i][c], bound);
     }

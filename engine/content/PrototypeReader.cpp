@@ -169,7 +169,7 @@ class Reader {
       _context.Fail(ref.name, "dangling reference: " + id + " names nothing in this file");
     }
     const Place place = found->second;
-    ResolvedRef resolved{ref.field, ref.element, place.object, -1};
+    ResolvedRef resolved{ref.field, ref.element, ref.nested, place.object, -1};
     if (ref.wantsObject) {
       if (place.component >= 0) _context.Fail(ref.name, id + " is a component, the field holds an object");
       return resolved;

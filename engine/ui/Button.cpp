@@ -2,6 +2,17 @@
 
 namespace engine::ui {
 
+void Button::Awake() {
+  if (_onClick.Empty()) return;
+  std::vector<ClickEvent::Listener> actions;
+  for (const ActionCall& call : _onClick.calls) {
+    actions.emplace_back([call] {
+      if (GameObject* object = call.target.Get()) EditorMethods::Call(*object, call.method);
+    });
+  }
+  OnClick.SetEditorActions(std::move(actions));
+}
+
 void Button::OnPointerClick(const PointerEventData& /*event*/) {
   if (IsActiveAndEnabled() && IsInteractable()) OnClick.Invoke();
 }

@@ -23,16 +23,16 @@ class CanvasGroup : public Behaviour {
   bool BlocksRaycasts() const { return _blocksRaycasts; }
   void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 
-  // The effective flags for `object`.
-  static bool AllowsRaycasts(const GameObject& object);
-  static bool AllowsInteraction(const GameObject& object);
-
   template <class V>
   void VisitFields(V& v) {
     v("alpha", _alpha);
     v("interactable", _interactable);
     v("blocksRaycasts", _blocksRaycasts);
   }
+
+  // The effective flags for `object`.
+  static bool AllowsRaycasts(const GameObject& object);
+  static bool AllowsInteraction(const GameObject& object);
 
  private:
   float _alpha = 1.0f;

@@ -22,6 +22,14 @@ class Selectable : public Behaviour {
     Color highlightedColor{0.9607843f, 0.9607843f, 0.9607843f, 1.0f};
     Color pressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1.0f};
     Color disabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
+
+    template <class V>
+    void VisitFields(V& v) {
+      v("normalColor", normalColor);
+      v("highlightedColor", highlightedColor);
+      v("pressedColor", pressedColor);
+      v("disabledColor", disabledColor);
+    }
   };
 
   bool Interactable() const { return _interactable; }
@@ -36,8 +44,9 @@ class Selectable : public Behaviour {
 
   template <class V>
   void VisitFields(V& v) {
-    v("transition", _transition);
     v("interactable", _interactable);
+    v("transition", _transition);
+    v("colors", _colors);
   }
 
  private:

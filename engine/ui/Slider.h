@@ -19,6 +19,14 @@ class Slider : public Selectable {
   float NormalizedValue() const;
   void SetNormalizedValue(float fraction);
 
+  template <class V>
+  void VisitFields(V& v) {
+    Selectable::VisitFields(v);
+    v("minValue", _minValue);
+    v("maxValue", _maxValue);
+    v("value", _value);
+  }
+
  private:
   float _minValue = 0.0f;
   float _maxValue = 1.0f;

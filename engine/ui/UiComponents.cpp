@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void RegisterUiComponents() {
   ComponentTypes::Register<ui::Image>("Image");
   ComponentTypes::Register<ui::Text>("Text");
   ComponentTypes::Register<ui::Button>("Button");
+  ComponentTypes::Register<ui::Slider>("Slider");
 }
 
 }  // namespace engine

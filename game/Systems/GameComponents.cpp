@@ -1,12 +1,20 @@
 #include "game/Systems/GameComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "game/Animations/AnimatorController.h"
+#include "game/Animations/AnimatorMoverController.h"
+#include "game/Animations/MoverAnimations.h"
 #include "game/Item/Can.h"
 #include "game/Item/Cart.h"
 #include "game/Item/FrosterCup.h"
 #include "game/Item/Garbage.h"
 #include "game/Item/Goods.h"
 #include "game/Item/Tomato.h"
+#include "game/Manager/AudioManager.h"
+#include "game/Manager/AudioSourcePool.h"
+#include "game/Player/Inventory.h"
+#include "game/Player/ManagerCart.h"
+#include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/StoreV2/InputReader.h"
 #include "game/StoreV2/KEventListener.h"
@@ -15,6 +23,7 @@
 #include "game/StoreV2/StarterAssetsInputs.h"
 #include "game/StoreV2/TweenInitializer.h"
 #include "game/Systems/Bootstrap.h"
+#include "game/Systems/Game.h"
 #include "game/Systems/LoadingGame.h"
 #include "game/Systems/PlayerRewardOffline.h"
 #include "game/Systems/PlayerSetting.h"
@@ -22,7 +31,10 @@
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/StaffTargetPoint.h"
+#include "game/UI/AmountView.h"
+#include "game/UI/UIManager.h"
 #include "game/Wallet/Money.h"
+#include "game/Wallet/WalletSetup.h"
 #include "packages/sharedvars/SharedAssetKinds.h"
 
 namespace Kestrolane {
@@ -49,6 +61,18 @@ void RegisterGameComponents() {
   ComponentTypes::Register<StarterAssetsInputs>("StarterAssetsInputs");
   ComponentTypes::Register<KEventListener>("KEventListener");
   ComponentTypes::Register<TweenInitializer>("TweenInitializer");
+  ComponentTypes::Register<Game>("Game");
+  ComponentTypes::Register<AudioManager>("AudioManager");
+  ComponentTypes::Register<AudioSourcePool>("AudioSourcePool");
+  ComponentTypes::Register<WalletSetup>("WalletSetup");
+  ComponentTypes::Register<UIManager>("UIManager");
+  ComponentTypes::Register<AmountView>("AmountView");
+  ComponentTypes::Register<Inventory>("Inventory");
+  ComponentTypes::Register<ManagerCart>("ManagerCart");
+  ComponentTypes::Register<Player>("Player");
+  ComponentTypes::Register<MoverAnimations>("MoverAnimations");
+  ComponentTypes::Register<AnimatorMoverController>("AnimatorMoverController");
+  ComponentTypes::Register<AnimatorController>("AnimatorController");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");

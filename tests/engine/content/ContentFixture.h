@@ -82,6 +82,33 @@ class BigStock : public Stock {
   }
 };
 
+// A record holding references, as a grid's layout holds its start point.
+struct Row {
+  std::string Tag;
+  Ref<GameObject> Point;
+  std::vector<Ref<Stock>> Stocks;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("Tag", Tag);
+    v("Point", Point);
+    v("Stocks", Stocks);
+  }
+};
+
+// A component whose references sit inside its records.
+class Rack : public Behaviour {
+ public:
+  Row Main;
+  std::vector<Row> Rows;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("Main", Main);
+    v("Rows", Rows);
+  }
+};
+
 // A runtime reading content from a fresh temporary folder, with the probes registered.
 class ContentTest : public ::testing::Test {
  protected:
@@ -89,6 +116,7 @@ class ContentTest : public ::testing::Test {
     runtime.GetLog().AddSink(log);
     ComponentTypes::Register<Stock>("Stock");
     ComponentTypes::Register<BigStock>("BigStock");
+    ComponentTypes::Register<Rack>("Rack");
   }
   ~ContentTest() override {
     runtime.GetLog().RemoveSink(log);

@@ -45,6 +45,10 @@ const Malformed kCases[] = {
      R"([{"id": 1, "name": "Shelf", "components": [{"type": "Stock", "fields": {"Points": [{"ref": 1}, {"ref": 2}]}}]}])",
      "object 'Shelf', component 'Stock', field 'Points[1]': dangling reference: id 2 names nothing in this "
      "file"},
+    {"dangling reference in a list of records",
+     R"([{"name": "Rack", "components": [{"type": "Rack", "fields": {"Rows": [{}, {"Stocks": [{"ref": 7}]}]}}]}])",
+     "object 'Rack', component 'Rack', field 'Rows[1].Stocks[0]': dangling reference: id 7 names nothing in "
+     "this file"},
     {"component where an object is wanted",
      R"([{"name": "Shelf", "components": [{"id": 2, "type": "Stock", "fields": {"Slot": {"ref": 2}}}]}])",
      "object 'Shelf', component 'Stock', field 'Slot': id 2 is a component, the field holds an object"},

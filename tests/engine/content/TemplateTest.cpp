@@ -72,6 +72,38 @@ TEST_F(Templates, ACopyIsWholeWithItsExactNameAndItsReferencesRemappedToItself) 
   EXPECT_NE(first.GetComponent<Stock>()->Slot, second.GetComponent<Stock>()->Slot);
 }
 
+TEST_F(Templates, ReferencesInsideRecordsAndListsOfRecordsBindToEachCopysOwnParts) {
+  Write("templates/Rack.template.json", R"({
+    "objects": [{
+      "id": 1, "name": "Rack",
+      "components": [{"id": 2, "type": "Rack", "fields": {
+        "Main": {"Tag": "main", "Point": {"ref": 3}},
+        "Rows": [{"Tag": "a", "Point": {"ref": 1}, "Stocks": [{"ref": 4}]},
+                 {"Tag": "b", "Point": null, "Stocks": [null, {"ref": 4}]}]}}],
+      "children": [{"id": 3, "name": "Start", "components": [{"id": 4, "type": "Stock"}]}]
+    }]
+  })");
+  const auto rack = Resources::Load<Template>("templates/Rack");
+  ASSERT_TRUE(rack);
+  GameObject& first = Instantiate(*rack);
+  GameObject& second = Instantiate(*rack);
+  for (GameObject* copy : {&first, &second}) {
+    auto* racked = copy->GetComponent<testing::Rack>();
+    ASSERT_NE(racked, nullptr);
+    GameObject& start = copy->GetTransform().GetChild(0).GetGameObject();
+    auto* stock = start.GetComponent<Stock>();
+    EXPECT_EQ(racked->Main.Tag, "main");
+    EXPECT_EQ(racked->Main.Point.Get(), &start);
+    ASSERT_EQ(racked->Rows.size(), 2u);
+    EXPECT_EQ(racked->Rows[0].Point.Get(), copy);
+    EXPECT_THAT(racked->Rows[0].Stocks, ElementsAre(Ref<Stock>(stock)));
+    EXPECT_FALSE(racked->Rows[1].Point);
+    EXPECT_THAT(racked->Rows[1].Stocks, ElementsAre(Ref<Stock>(), Ref<Stock>(stock)));
+  }
+  EXPECT_NE(first.GetComponent<testing::Rack>()->Main.Point,
+            second.GetComponent<testing::Rack>()->Main.Point);
+}
+
 TEST_F(Templates, AnActiveCopyGetsItsHooksInsideTheCallWithItsReferencesAlreadyBound) {
   const auto shelf = Shelf();
   EXPECT_TRUE(Hooks().empty());  // a template is inert

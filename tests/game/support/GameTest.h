@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ class GameTest : public ::testing::Test {
     Stop();
     std::filesystem::remove_all(root);
     std::filesystem::remove_all(data);
+  }
+
+  // From now on (this run included, which restarts) the wall clock reads `utcSeconds`, and then
+  // whatever `wallClockSeconds` is set to.
+  void UseWallClock(int64_t utcSeconds) {
+    wallClockSeconds = utcSeconds;
+    Restart();
   }
 
   // Ends this run (nothing more is written) and starts a fresh one on the same folders.
@@ -74,12 +82,17 @@ class GameTest : public ::testing::Test {
   std::filesystem::path data;
   std::unique_ptr<engine::Runtime> runtime;
   engine::CaptureLogSink log;
+  // The fixed wall clock of UseWallClock, in UTC Unix seconds.
+  std::optional<int64_t> wallClockSeconds;
 
  private:
   void Start() {
     engine::RuntimeOptions options;
     options.contentPath = root;
     options.dataPath = data;
+    if (wallClockSeconds) {
+      options.wallClock = [this] { return engine::WallClockReading{*wallClockSeconds * 1000000, 0}; };
+    }
     runtime = std::make_unique<engine::Runtime>(options);
     runtime->GetLog().AddSink(log);
     packages::RegisterPackageComponents();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace Kestrolane {
+
+// The store scene's head-up display coordinator. So far it relays the coordinator's purchase-progress
+// signal back to the store-completion check and shows the store-completed panel.
+class UIManager : public engine::Behaviour {
+ public:
+  // The live display of the loaded store scene.
+  static UIManager* Instance();
+
+  // Activates the store-completed panel.
+  void ShowUICompleted();
+  // Raises Game::instance()->CheckProgressing; `time` is not used.
+  void OnChangePurchaseProcess(float time);
+
+  // Raised by Game::ChangePurchaseProcess.
+  engine::Event<float /*time*/> ChangePurchaseProcess;
+
+  // Editor fields.
+  engine::Ref<engine::GameObject> panelCompleted;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("panelCompleted", panelCompleted);
+  }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+};
+
+}  // namespace Kestrolane
