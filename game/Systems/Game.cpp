@@ -5,6 +5,7 @@
 
 #include "CoreLib/Runtime/Core/KEvent.h"
 #include "engine/core/Runtime.h"
+#include "framework/LaunchOps/Analytics/AnalyticsHelper.h"
 #include "game/Model/PlayerData.h"
 #include "game/Systems/Constants.h"
 #include "game/Systems/PlayerRewardOffline.h"
@@ -101,6 +102,8 @@ void Game::Start() {
   if (const int32_t* progress = ProgressEntry()) PurchaseProgress = *progress;
   ChangePurchaseProcess(0.0f);
   isStopJoystick = true;
+  Velmorant::LaunchOps::Analytics::AnalyticsHelper::SendFunnel_Open("app_first");
+  Velmorant::LaunchOps::Analytics::AnalyticsHelper::SendStage_Start(levelGame + 1);
   alreadyShowBtnDailyQuest = store.GetInt(Constants::ShowTutorialDailyQuest, 0) == 1;
   if (const int64_t seconds = CheckStaffCleanerExpiryTimes(); seconds > 0)
     vn::corelib::KEvent::Dispatch("SHOW_STAFF_CLEANER", static_cast<float>(seconds));

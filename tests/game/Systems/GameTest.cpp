@@ -16,6 +16,7 @@
 #include "packages/haptics/Haptics.h"
 #include "packages/tween/Tweens.h"
 #include "tests/game/support/GameTest.h"
+#include "tests/support/ScriptedAppPorts.h"
 
 namespace Kestrolane {
 namespace {
@@ -206,6 +207,26 @@ TEST_F(StoreCoordinatorTest, TheCompletionCheckRunsAtStart) {
   MakeGame(2, 3);
   EXPECT_EQ(Store().GetInt("Level2"), 1);
   EXPECT_TRUE(display.panelCompleted->ActiveSelf());
+}
+
+// Entering a store opens the funnel step "app_first" and then starts the stage numbered from 1,
+// once per stage: a second entry repeats only the funnel step.
+TEST_F(StoreCoordinatorTest, EnteringAStoreReportsTheFunnelStepThenItsStageStartOnce) {
+  Velmorant::testing::ScriptedAppPorts ports(*runtime);
+  MakeSave(1);
+  MakeGame(1);
+  std::vector<std::string> progression;
+  for (const std::string& call : ports.Calls())
+    if (call.starts_with("progression.Add")) progression.push_back(call);
+  EXPECT_THAT(progression, ElementsAre(R"(progression.AddDesignEvent("Tutorial:app_first:Open", none))",
+                                       R"(progression.AddProgressionEvent(Start, ["stage_2"], none))",
+                                       R"(progression.AddDesignEvent("Tutorial:Level002:Start", none))"));
+  EXPECT_EQ(Store().GetInt("ah_tssc2"), 1);
+
+  ports.ClearCalls();
+  MakeGame(1);
+  for (const std::string& call : ports.Calls())
+    EXPECT_EQ(call.find("AddProgressionEvent"), std::string::npos) << call;
 }
 
 TEST_F(StoreCoordinatorTest, TheShelfDrawPicksEachCandidateUpToItsBoundary) {
