@@ -71,11 +71,13 @@ KeyValueStore::~KeyValueStore() {
   // An orderly teardown keeps what was flushed: the latest snapshot is written before the writer
   // stops. Only SimulateCrash() (or a kill) loses it.
   if (_flushed) {
-    std::lock_guard lock(_mutex);
-    _handed = std::move(_flushed);
+    {
+      std::lock_guard lock(_mutex);
+      _handed = std::move(_flushed);
+    }
+    if (!_writer.joinable()) _writer = std::thread([this] { RunWriter(); });
   }
-  if (!_handed && !_writer.joinable()) return;
-  if (!_writer.joinable()) _writer = std::thread([this] { RunWriter(); });
+  if (!_writer.joinable()) return;
   {
     std::lock_guard lock(_mutex);
     _stopping = true;
