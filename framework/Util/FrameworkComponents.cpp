@@ -1,6 +1,8 @@
 #include "framework/Util/FrameworkComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "framework/UI/CurrencyEffector.h"
+#include "framework/UI/CurrencyParticle.h"
 #include "framework/Util/BehaviourBase.h"
 #include "framework/Util/FrameHelper.h"
 #include "framework/Util/STM/SimpleToastMessageItemView.h"
@@ -32,6 +34,8 @@ void RegisterFrameworkComponents() {
   ComponentTypes::Register<UpdateService>("UpdateService");
   ComponentTypes::Register<FrameHelper::_Comp>("FrameHelper._Comp");
   ComponentTypes::Register<SimpleLoadingView>("SimpleLoadingView");
+  ComponentTypes::Register<UI::CurrencyParticle>("CurrencyParticle");
+  ComponentTypes::Register<UI::CurrencyEffector>("CurrencyEffector");
   ComponentTypes::Register<STM::SimpleToastMessageView>("SimpleToastMessageView");
   ComponentTypes::Register<STM::SimpleToastMessageItemView>("SimpleToastMessageItemView");
 }
