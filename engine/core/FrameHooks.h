@@ -19,6 +19,8 @@ enum class FrameStep {
   Tweens,
   Navigation,
   CameraBrain,
+  Canvas,  // after the after-update step: interface graphics rebuild what changed
+  Gui,     // after the canvas step: immediate-mode interface labels of this frame
   Count,
 };
 

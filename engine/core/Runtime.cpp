@@ -121,6 +121,8 @@ void Runtime::Step(float frameTime) {
   Tick("LateUpdate", [](Component& c) { c.LateUpdate(); });
   _hooks.Run(FrameStep::Navigation, _log);
   _hooks.Run(FrameStep::CameraBrain, _log);
+  _hooks.Run(FrameStep::Canvas, _log);
+  _hooks.Run(FrameStep::Gui, _log);
   _routines.ResumeEndOfFrame();
   RunDeferredDestructions();
   _preferences->BeginWrite();

@@ -56,12 +56,12 @@ struct RuntimeOptions {
 //  2. due Start hooks                   8. delayed and repeating invokes
 //  3. physics steps: FixedUpdate, the   9. LateUpdate
 //     simulation (hook slot), then     10. navigation, then the camera brain (hook slots)
-//     routines waiting for the step    11. end-of-frame routines
-//  4. input (hook slot)                12. deferred destructions: OnDisable, then OnDestroy
-//  5. Update
+//     routines waiting for the step    11. the canvas, then the GUI pass (hook slots)
+//  4. input (hook slot)                12. end-of-frame routines
+//  5. Update                           13. deferred destructions: OnDisable, then OnDestroy
 //  6. routines waiting for frames, seconds or conditions
 // Before step 1 the clocks advance, then the main-thread queue is drained, then due real-time
-// delays run. After step 12 the key-value store's latest flushed snapshot goes to its writer thread.
+// delays run. After step 13 the key-value store's latest flushed snapshot goes to its writer thread.
 class Runtime {
  public:
   Runtime();

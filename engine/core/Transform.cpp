@@ -119,3 +119,27 @@ void Transform::SetSiblingIndex(int32_t index) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (name.empty()) continue;
+    const Transform* next = nullptr;
+    for (const Transform* child : current->_children) {
+      if (child->GetGameObject().Name() == name) {
+        next = child;
+        break;
+      }
+    }
+    if (next == nullptr) return nullptr;
+    current = next;
+  }
+  return const_cast<Transform*>(current);
+}
+
+}  // namespace engine

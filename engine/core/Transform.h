@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -60,6 +61,10 @@ class Transform {
 
   size_t ChildCount() const { return _children.size(); }
   Transform& GetChild(size_t index) const { return *_children[index]; }
+  // The descendant at a relative path of names separated by "/" ("a/b" is the child "b" of the
+  // child "a"), each step taking the first child of that name; null when a step finds none. An
+  // empty path is this transform.
+  Transform* Find(std::string_view path) const;
   // Index among the parent's children, or among the scene's roots for a root.
   int32_t SiblingIndex() const;
   void SetSiblingIndex(int32_t index);

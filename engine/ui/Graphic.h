@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Color.h"
+#include "engine/world/render/Material.h"
 
 namespace engine::ui {
 
@@ -14,6 +18,17 @@ class Graphic : public Behaviour {
  public:
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
+
+  // The material drawn with; null draws with the default interface material.
+  const std::shared_ptr<const Material>& GetMaterial() const { return _material; }
+  void SetMaterial(std::shared_ptr<const Material> material) { _material = std::move(material); }
+
+  // Marks the graphic for a rebuild in the next canvas step: its mesh, or its material.
+  void SetVerticesDirty() { _verticesDirty = true; }
+  void SetMaterialDirty() { _materialDirty = true; }
+  void SetAllDirty() { _verticesDirty = _materialDirty = true; }
+  bool IsVerticesDirty() const { return _verticesDirty; }
+  bool IsMaterialDirty() const { return _materialDirty; }
 
   bool RaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool target) { _raycastTarget = target; }
@@ -32,6 +47,9 @@ class Graphic : public Behaviour {
  private:
   Color _color = Color::White();
   bool _raycastTarget = true;
+  std::shared_ptr<const Material> _material;
+  bool _verticesDirty = true;
+  bool _materialDirty = true;
 };
 
 }  // namespace engine::ui

@@ -9,6 +9,12 @@ void Image::SetFillAmount(float amount) {
   _fillAmount = Mathf::Clamp01(amount);
 }
 
+float Image::PixelsPerUnit() const {
+  constexpr float kReferencePixelsPerUnit = 100.0f;
+  float spritePixelsPerUnit = _sprite.IsSet() ? _sprite.pixelsPerUnit : kReferencePixelsPerUnit;
+  return spritePixelsPerUnit / kReferencePixelsPerUnit * _pixelsPerUnitMultiplier;
+}
+
 void Image::SetNativeSize() {
   RectTransform* rect = GetRectTransform();
   if (rect == nullptr || !_sprite.IsSet()) return;

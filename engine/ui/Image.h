@@ -18,6 +18,12 @@ class Image : public Graphic {
   // Clamped to [0, 1].
   void SetFillAmount(float amount);
 
+  // Canvas units per sprite pixel: the sprite's pixels per unit over the canvas's reference of 100,
+  // times the multiplier.
+  float PixelsPerUnit() const;
+  float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
+  void SetPixelsPerUnitMultiplier(float multiplier) { _pixelsPerUnitMultiplier = multiplier; }
+
   // Sizes the rectangle to the sprite's pixels: the anchors close on the lower-left one, so the
   // rectangle is exactly that size. Nothing without a sprite or a rect transform.
   void SetNativeSize();
@@ -32,6 +38,7 @@ class Image : public Graphic {
  private:
   Sprite _sprite;
   float _fillAmount = 1.0f;
+  float _pixelsPerUnitMultiplier = 1.0f;
 };
 
 }  // namespace engine::ui

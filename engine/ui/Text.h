@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -7,6 +8,12 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
+
+// A typeface a label is set in, by its asset name.
+struct Font {
+  std::string name;
+  friend bool operator==(const Font&, const Font&) = default;
+};
 
 // A label. The string is kept byte for byte, rich-text tags such as "<color=#FFB100>" included:
 // nothing here parses or strips them.
@@ -16,6 +23,10 @@ class Text : public Graphic {
   void SetText(std::string text) { _text = std::move(text); }
   void Append(std::string_view more) { _text += more; }
 
+  // Null: the default font. The font material is the graphic's material.
+  const std::shared_ptr<const Font>& GetFont() const { return _font; }
+  void SetFont(std::shared_ptr<const Font> font) { _font = std::move(font); }
+
   template <class V>
   void VisitFields(V& v) {
     Graphic::VisitFields(v);
@@ -24,6 +35,7 @@ class Text : public Graphic {
 
  private:
   std::string _text;
+  std::shared_ptr<const Font> _font;
 };
 
 }  // namespace engine::ui

@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -16,6 +18,8 @@ void RegisterUiComponents() {
   ComponentTypes::Register<ui::Canvas>("Canvas");
   ComponentTypes::Register<ui::CanvasGroup>("CanvasGroup");
   ComponentTypes::Register<ui::Image>("Image");
+  ComponentTypes::Register<ui::RawImage>("RawImage");
+  ComponentTypes::Register<ui::RectMask2D>("RectMask2D");
   ComponentTypes::Register<ui::Text>("Text");
   ComponentTypes::Register<ui::Button>("Button");
   ComponentTypes::Register<ui::Slider>("Slider");

@@ -1,9 +1,15 @@
 #include "framework/Util/FrameworkComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "framework/UI/CurrencyEffector.h"
+#include "framework/UI/CurrencyParticle.h"
 #include "framework/Util/BehaviourBase.h"
+#include "framework/Util/FrameHelper.h"
+#include "framework/Util/STM/SimpleToastMessageItemView.h"
+#include "framework/Util/STM/SimpleToastMessageView.h"
 #include "framework/Util/SimpleCC/CameraController.h"
 #include "framework/Util/SimpleCC/CameraInfo.h"
+#include "framework/Util/SimpleLoading/SimpleLoadingView.h"
 #include "framework/Util/SimpleRotation.h"
 #include "framework/Util/SimpleTF/SimpleTransformInfo.h"
 #include "framework/Util/SimpleTF/SimpleTransformer.h"
@@ -26,6 +32,12 @@ void RegisterFrameworkComponents() {
   ComponentTypes::Register<SpriteImport>("SpriteImport");
   ComponentTypes::Register<SpriteAnimator>("SpriteAnimator");
   ComponentTypes::Register<UpdateService>("UpdateService");
+  ComponentTypes::Register<FrameHelper::_Comp>("FrameHelper._Comp");
+  ComponentTypes::Register<SimpleLoadingView>("SimpleLoadingView");
+  ComponentTypes::Register<UI::CurrencyParticle>("CurrencyParticle");
+  ComponentTypes::Register<UI::CurrencyEffector>("CurrencyEffector");
+  ComponentTypes::Register<STM::SimpleToastMessageView>("SimpleToastMessageView");
+  ComponentTypes::Register<STM::SimpleToastMessageItemView>("SimpleToastMessageItemView");
 }
 
 }  // namespace Velmorant::Util

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/world/render/StandInPicture.h"
+
 namespace sdk {
 
 StandInScreenCapture::StandInScreenCapture(int32_t width, int32_t height)
@@ -9,14 +11,9 @@ StandInScreenCapture::StandInScreenCapture(int32_t width, int32_t height)
 
 Image StandInScreenCapture::CaptureRgb24() {
   Image image{_width, _height, PixelFormat::Rgb24, {}};
+  std::vector<uint8_t> rgba = engine::StandInPicture::Rgba(_width, _height);
   image.Pixels.reserve(static_cast<size_t>(_width) * _height * 3);
-  for (int32_t y = 0; y < _height; ++y) {
-    for (int32_t x = 0; x < _width; ++x) {
-      image.Pixels.push_back(static_cast<uint8_t>(x * 255 / std::max(_width - 1, 1)));
-      image.Pixels.push_back(static_cast<uint8_t>(y * 255 / std::max(_height - 1, 1)));
-      image.Pixels.push_back(static_cast<uint8_t>((x + y) % 2 == 0 ? 0x40 : 0xC0));
-    }
-  }
+  for (size_t i = 0; i < rgba.size(); i += 4) image.Pixels.insert(image.Pixels.end(), &rgba[i], &rgba[i] + 3);
   return image;
 }
 

@@ -1,6 +1,10 @@
 #include "engine/services/encoding/BigInteger.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -43,6 +47,21 @@ bool operator==(const BigInteger& a, const BigInteger& b) {
 }
 std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
   return cmp(a._value, b._value) <=> 0;
+}
+
+BigInteger operator/(const BigInteger& a, const BigInteger& b) {
+  if (b._value == 0) throw std::domain_error("BigInteger division by zero");
+  mpz_class quotient;
+  mpz_tdiv_q(quotient.get_mpz_t(), a._value.get_mpz_t(), b._value.get_mpz_t());
+  return BigInteger(std::move(quotient));
+}
+
+int64_t BigInteger::ToInt64() const {
+  static const mpz_class kMax(std::to_string(INT64_MAX));
+  static const mpz_class kMin(std::to_string(INT64_MIN));
+  if (_value > kMax) return INT64_MAX;
+  if (_value < kMin) return INT64_MIN;
+  return std::stoll(_value.get_str());
 }
 
 }  // namespace engine

@@ -21,10 +21,14 @@ class BigInteger {
   static BigInteger Parse(std::string_view text);
   // Decimal digits with a '-' before a negative value; "0" for zero.
   std::string ToString() const;
+  // The value when it fits in 64 bits, else the nearest 64-bit bound.
+  int64_t ToInt64() const;
 
   friend BigInteger operator+(const BigInteger& a, const BigInteger& b);
   friend BigInteger operator-(const BigInteger& a, const BigInteger& b);
   friend BigInteger operator*(const BigInteger& a, const BigInteger& b);
+  // Truncates toward zero; a divisor of 0 throws std::domain_error.
+  friend BigInteger operator/(const BigInteger& a, const BigInteger& b);
   friend bool operator==(const BigInteger& a, const BigInteger& b);
   friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b);
 

@@ -1,7 +1,12 @@
 #include "engine/world/camera/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/world/camera/Screen.h"
+#include "engine/world/render/RenderTexture.h"
+#include "engine/world/render/StandInPicture.h"
 
 namespace engine {
 
@@ -54,6 +59,21 @@ Ray Camera::ViewportPointToRay(Vector2 viewport) const {
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
   return Projection().ScreenPointToRay(screen);
+}
+
+void Camera::Render() {
+  ++_renderCount;
+  _lastRenderCullingMask = _cullingMask;
+  if (!_targetTexture) return;
+  RenderTexture& target = *_targetTexture;
+  // The picture comes rows from the top; the target keeps rows from the bottom.
+  std::vector<uint8_t> picture = StandInPicture::Rgba(target.Width(), target.Height());
+  const size_t row = static_cast<size_t>(target.Width()) * 4;
+  for (int32_t y = 0; y < target.Height(); ++y) {
+    std::copy_n(
+        picture.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(target.Height() - 1 - y)),
+        row, target.Pixels().begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+  }
 }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <utility>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
@@ -7,6 +11,8 @@
 #include "engine/world/camera/CameraProjection.h"
 
 namespace engine {
+
+class RenderTexture;
 
 // A view into the world from its object's pose, looking along the object's forward axis, with the
 // screen's aspect. Viewport points run from (0, 0) at the bottom left to (1, 1) at the top right,
@@ -41,6 +47,18 @@ class Camera : public Behaviour {
   Ray ViewportPointToRay(Vector2 viewport) const;
   Ray ScreenPointToRay(Vector2 screen) const;
 
+  // The render texture the camera draws into; null draws to the screen.
+  const std::shared_ptr<RenderTexture>& TargetTexture() const { return _targetTexture; }
+  void SetTargetTexture(std::shared_ptr<RenderTexture> target) { _targetTexture = std::move(target); }
+  // The layers drawn, one bit each; everything by default.
+  int32_t CullingMask() const { return _cullingMask; }
+  void SetCullingMask(int32_t mask) { _cullingMask = mask; }
+  // Draws once, now, into the target texture (the screen has no pixels headless). The headless
+  // engine draws the stand-in picture. Counted, with the culling mask of the last render.
+  void Render();
+  int32_t RenderCount() const { return _renderCount; }
+  int32_t LastRenderCullingMask() const { return _lastRenderCullingMask; }
+
   template <class V>
   void VisitFields(V& v) {
     v("orthographic", _orthographic);
@@ -54,6 +72,10 @@ class Camera : public Behaviour {
   float _orthographicSize = 5.0f;
   float _fieldOfView = 60.0f;
   float _nearClipPlane = 0.3f;
+  std::shared_ptr<RenderTexture> _targetTexture;
+  int32_t _cullingMask = -1;
+  int32_t _renderCount = 0;
+  int32_t _lastRenderCullingMask = 0;
 };
 
 }  // namespace engine

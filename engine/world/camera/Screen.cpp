@@ -1,5 +1,7 @@
 #include "engine/world/camera/Screen.h"
 
+#include <optional>
+
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -8,6 +10,7 @@ namespace {
 struct ScreenSize {
   int32_t width = Screen::kDefaultWidth;
   int32_t height = Screen::kDefaultHeight;
+  std::optional<Rect> safeArea;
 };
 
 ScreenSize& CurrentSize() {
@@ -29,7 +32,22 @@ void Screen::SetResolution(int32_t width, int32_t height) {
     Runtime::Current().GetLog().Error("Screen size must be positive; kept as it was");
     return;
   }
-  CurrentSize() = {width, height};
+  CurrentSize().width = width;
+  CurrentSize().height = height;
+}
+
+Rect Screen::SafeArea() {
+  const ScreenSize& size = CurrentSize();
+  return size.safeArea.value_or(
+      Rect{0.0f, 0.0f, static_cast<float>(size.width), static_cast<float>(size.height)});
+}
+
+void Screen::SetSafeArea(Rect area) {
+  CurrentSize().safeArea = area;
+}
+
+void Screen::ResetSafeArea() {
+  CurrentSize().safeArea.reset();
 }
 
 }  // namespace engine

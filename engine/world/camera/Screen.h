@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -18,6 +19,13 @@ class Screen {
   static Vector2 Size() { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
   // A size below one pixel is refused with an error log, and the size stays as it was.
   static void SetResolution(int32_t width, int32_t height);
+
+  // The part of the screen clear of notches and rounded corners, in pixels from the lower left.
+  // The whole screen unless set; it follows the resolution until then.
+  static Rect SafeArea();
+  static void SetSafeArea(Rect area);
+  // Back to the whole screen.
+  static void ResetSafeArea();
 };
 
 }  // namespace engine

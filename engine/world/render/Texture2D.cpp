@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+#include "engine/world/render/RenderTexture.h"
 
 namespace engine {
 
@@ -66,6 +69,33 @@ void Texture2D::Apply(bool makeNoLongerReadable) {
     _pixels.clear();
     _pixels.shrink_to_fit();
   }
+}
+
+bool Texture2D::ReadPixels(Rect source, int32_t destX, int32_t destY) {
+  std::shared_ptr<RenderTexture> active = RenderTexture::Active();
+  if (!active || !_readable) return false;
+  const auto sx = static_cast<int32_t>(source.x);
+  const auto sy = static_cast<int32_t>(source.y);
+  const auto w = static_cast<int32_t>(source.width);
+  const auto h = static_cast<int32_t>(source.height);
+  for (int32_t y = 0; y < h; ++y) {
+    int32_t from = sy + y;
+    int32_t to = destY + y;
+    if (from < 0 || from >= active->Height() || to < 0 || to >= _height) continue;
+    for (int32_t x = 0; x < w; ++x) {
+      int32_t fromX = sx + x;
+      int32_t toX = destX + x;
+      if (fromX < 0 || fromX >= active->Width() || toX < 0 || toX >= _width) continue;
+      const uint8_t* in =
+          &active->Pixels()[(static_cast<size_t>(from) * static_cast<size_t>(active->Width()) +
+                             static_cast<size_t>(fromX)) *
+                            4];
+      std::copy_n(
+          in, 4,
+          &_pixels[(static_cast<size_t>(to) * static_cast<size_t>(_width) + static_cast<size_t>(toX)) * 4]);
+    }
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
@@ -35,6 +36,11 @@ class Texture2D {
   bool SetPixels(std::span<const ui::Color> colors);
   // A new size with transparent black pixels; false without a change for a size below 1.
   bool Resize(int32_t width, int32_t height);
+
+  // Copies `source` (pixels from the bottom left) of the active render texture to (destX, destY) of
+  // this texture, clipped to both. False without a change when there is no active render texture or
+  // this texture is not readable.
+  bool ReadPixels(Rect source, int32_t destX, int32_t destY);
 
   // Uploads the pixels; with `makeNoLongerReadable` they are released afterwards.
   void Apply(bool makeNoLongerReadable = false);
