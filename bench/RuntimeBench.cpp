@@ -70,7 +70,7 @@ void PlainDueTimeLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(EngineFrame)->Arg(1000)->Arg(10000);
+BENCHMARK(EngineFrame)->Arg(0)->Arg(1000)->Arg(10000);
 BENCHMARK(PlainVirtualPass)->Arg(1000)->Arg(10000);
 BENCHMARK(FrameWithWaitingRoutines)->Arg(10000);
 BENCHMARK(PlainDueTimeLoop)->Arg(10000);

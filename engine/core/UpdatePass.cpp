@@ -4,50 +4,56 @@
 
 namespace engine {
 
+size_t UpdatePass::Find(const Key& key) const {
+  return static_cast<size_t>(std::lower_bound(_keys.begin(), _keys.end(), key, Before) - _keys.begin());
+}
+
 void UpdatePass::Enrol(Component& component, int32_t scriptOrder, uint64_t sequence) {
-  const Entry entry{scriptOrder, sequence, &component};
+  const Key key{scriptOrder, sequence};
   if (!_running) {
-    _pending.push_back(entry);
+    _pending.emplace_back(key, &component);
     return;
   }
-  const auto at = std::lower_bound(_entries.begin(), _entries.end(), entry, Before);
-  if (at != _entries.end() && at->sequence == sequence && at->scriptOrder == scriptOrder) {
-    at->component = &component;  // withdrawn earlier in this pass: its place is still there
+  const size_t index = Find(key);
+  if (index < _keys.size() && _keys[index].sequence == sequence && _keys[index].scriptOrder == scriptOrder) {
+    _components[index] = &component;  // withdrawn earlier in this pass: its place is still there
     return;
   }
-  const auto index = static_cast<size_t>(at - _entries.begin());
-  _entries.insert(at, entry);
-  if (index <= _cursor) ++_cursor;  // before the running one: next pass
+  _keys.insert(_keys.begin() + static_cast<std::ptrdiff_t>(index), key);
+  _components.insert(_components.begin() + static_cast<std::ptrdiff_t>(index), &component);
+  if (index <= _cursor + _shift) ++_shift;  // before the running one: next pass
 }
 
 void UpdatePass::Withdraw(Component& component, int32_t scriptOrder, uint64_t sequence) {
-  const Entry key{scriptOrder, sequence, &component};
-  const auto at = std::lower_bound(_entries.begin(), _entries.end(), key, Before);
-  if (at != _entries.end() && at->component == &component) {
-    at->component = nullptr;
+  const size_t index = Find({scriptOrder, sequence});
+  if (index < _components.size() && _components[index] == &component) {
+    _components[index] = nullptr;
     _hasGaps = true;
     return;
   }
-  std::erase_if(_pending, [&component](const Entry& entry) { return entry.component == &component; });
+  std::erase_if(_pending, [&component](const auto& entry) { return entry.second == &component; });
 }
 
 void UpdatePass::Settle() {
-  if (_hasGaps) {
-    std::erase_if(_entries, [](const Entry& entry) { return entry.component == nullptr; });
-    _hasGaps = false;
+  if (!_hasGaps && _pending.empty()) return;
+  std::vector<std::pair<Key, Component*>> merged;
+  merged.reserve(_components.size() + _pending.size());
+  for (size_t i = 0; i < _components.size(); ++i) {
+    if (_components[i] != nullptr) merged.emplace_back(_keys[i], _components[i]);
   }
-  if (_pending.empty()) return;
-  std::sort(_pending.begin(), _pending.end(), Before);
-  const auto middle = static_cast<std::ptrdiff_t>(_entries.size());
-  _entries.insert(_entries.end(), _pending.begin(), _pending.end());
+  const auto middle = static_cast<std::ptrdiff_t>(merged.size());
+  std::sort(_pending.begin(), _pending.end(), [](const auto& a, const auto& b) { return Before(a.first, b.first); });
+  merged.insert(merged.end(), _pending.begin(), _pending.end());
   _pending.clear();
-  std::inplace_merge(_entries.begin(), _entries.begin() + middle, _entries.end(), Before);
-}
-
-size_t UpdatePass::Size() const {
-  size_t size = _pending.size();
-  for (const Entry& entry : _entries) size += entry.component != nullptr ? 1 : 0;
-  return size;
+  std::inplace_merge(merged.begin(), merged.begin() + middle, merged.end(),
+                     [](const auto& a, const auto& b) { return Before(a.first, b.first); });
+  _keys.clear();
+  _components.clear();
+  for (const auto& [key, component] : merged) {
+    _keys.push_back(key);
+    _components.push_back(component);
+  }
+  _hasGaps = false;
 }
 
 }  // namespace engine

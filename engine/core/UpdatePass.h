@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -23,48 +24,49 @@ class UpdatePass {
   // Calls `visit` on each enrolled component in run order.
   template <class Visit>
   void Run(Visit visit) {
-    if (_running) {
-      RunNested(visit);
-      return;
-    }
-    Settle();
+    const bool nested = _running;
+    const size_t outer = _cursor;
+    if (!nested) Settle();
     _running = true;
-    for (_cursor = 0; _cursor < _entries.size(); ++_cursor) {
-      if (Component* component = _entries[_cursor].component) visit(*component);
+    _shift = 0;
+    for (size_t i = 0; i < _components.size(); ++i) {
+      Component* component = _components[i];
+      if (component == nullptr) continue;
+      _cursor = i;
+      visit(*component);
+      if (_shift != 0) {  // enrolled before the running one during its hook
+        i += _shift;
+        _shift = 0;
+      }
     }
-    _running = false;
+    _running = nested;
+    _cursor = outer;
   }
 
-  size_t Size() const;
-
  private:
-  struct Entry {
+  struct Key {
     int32_t scriptOrder;
     uint64_t sequence;
-    Component* component;  // null once withdrawn: the key stays, so the list stays sorted
   };
 
-  static bool Before(const Entry& a, const Entry& b) {
+  static bool Before(const Key& a, const Key& b) {
     if (a.scriptOrder != b.scriptOrder) return a.scriptOrder < b.scriptOrder;
     return a.sequence < b.sequence;
   }
 
-  // A pass started from inside itself: the outer pass's place is kept.
-  template <class Visit>
-  void RunNested(Visit visit) {
-    const size_t outer = _cursor;
-    for (_cursor = 0; _cursor < _entries.size(); ++_cursor) {
-      if (Component* component = _entries[_cursor].component) visit(*component);
-    }
-    _cursor = outer;
-  }
+  // Where `key` is, or would go, in the list.
+  size_t Find(const Key& key) const;
 
   // Drops the withdrawn entries and merges the enrolments made since the last pass.
   void Settle();
 
-  std::vector<Entry> _entries;
-  std::vector<Entry> _pending;  // enrolled outside a pass, merged before the next one
-  size_t _cursor = 0;
+  // The list, as two arrays with the same index, so that a pass reads only the components. A
+  // withdrawn component leaves a null behind and its key in place, so the keys stay sorted.
+  std::vector<Component*> _components;
+  std::vector<Key> _keys;
+  std::vector<std::pair<Key, Component*>> _pending;  // enrolled outside a pass, merged before the next
+  size_t _cursor = 0;  // the running component's place
+  size_t _shift = 0;   // places inserted before the running one during its hook
   bool _running = false;
   bool _hasGaps = false;
 };
