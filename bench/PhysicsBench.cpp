@@ -78,8 +78,9 @@ int main(int argc, char** argv) {
     const bench::RatioReporter::Ratio ratio =
         reporter.RatioOf("SpreadTriggerStep/10000", "SpreadTriggerStep/100");
     if (ratio.pairs == 0) return;
-    std::printf("goal physics step: per-mover cost at 10,000 / at 100 movers: %.2fx (%.2fx to %.2fx) "
-                "(goal <= 2.00x): %s\n",
-                ratio.median / 100, ratio.min / 100, ratio.max / 100, ratio.median / 100 <= 2.0 ? "met" : "not met");
+    std::printf(
+        "goal physics step: per-mover cost at 10,000 / at 100 movers: %.2fx (%.2fx to %.2fx) "
+        "(goal <= 2.00x): %s\n",
+        ratio.median / 100, ratio.min / 100, ratio.max / 100, ratio.median / 100 <= 2.0 ? "met" : "not met");
   });
 }

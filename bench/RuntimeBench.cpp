@@ -17,7 +17,8 @@ namespace {
 
 std::vector<bench::PassCounter*> MakeCounters(int64_t count) {
   std::vector<bench::PassCounter*> counters;
-  for (int64_t i = 0; i < count; ++i) counters.push_back(&bench::AddPassCounter(engine::GameObject::Create("c")));
+  for (int64_t i = 0; i < count; ++i)
+    counters.push_back(&bench::AddPassCounter(engine::GameObject::Create("c")));
   return counters;
 }
 

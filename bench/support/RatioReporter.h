@@ -91,8 +91,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (ratio.pairs == 1) {
       std::snprintf(text, sizeof text, "%.2fx", ratio.median);
     } else {
-      std::snprintf(text, sizeof text, "%.2fx (%.2fx to %.2fx over %zu repetitions)", ratio.median,
-                    ratio.min, ratio.max, ratio.pairs);
+      std::snprintf(text, sizeof text, "%.2fx (%.2fx to %.2fx over %zu repetitions)", ratio.median, ratio.min,
+                    ratio.max, ratio.pairs);
     }
     return text;
   }

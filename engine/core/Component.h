@@ -101,7 +101,7 @@ class Component : public Object {
   bool _enableHookDone = false;
   bool _started = false;
   bool _startQueued = false;
-  bool _ticking = false;  // started and not yet destroyed
+  bool _ticking = false;   // started and not yet destroyed
   bool _enrolled = false;  // in the passes of its hooks: ticking and able to tick
   uint8_t _passes = 0;
   bool _destroying = false;

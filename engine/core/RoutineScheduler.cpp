@@ -267,13 +267,15 @@ void RoutineScheduler::ResumeEndOfFrame() {
   // from an end-of-frame routine) resumes at the end of the next frame.
   const int64_t pass = ++_endOfFramePasses;
   if (WaitingOn(RoutineWaitKind::EndOfFrame) == 0) return;
-  ResumeWhere([pass](const Wait& wait) { return wait.kind == RoutineWaitKind::EndOfFrame && wait.stamp < pass; });
+  ResumeWhere(
+      [pass](const Wait& wait) { return wait.kind == RoutineWaitKind::EndOfFrame && wait.stamp < pass; });
 }
 
 void RoutineScheduler::ResumePhysicsWaits() {
   const int64_t step = ++_physicsSteps;
   if (WaitingOn(RoutineWaitKind::PhysicsStep) == 0) return;
-  ResumeWhere([step](const Wait& wait) { return wait.kind == RoutineWaitKind::PhysicsStep && wait.stamp < step; });
+  ResumeWhere(
+      [step](const Wait& wait) { return wait.kind == RoutineWaitKind::PhysicsStep && wait.stamp < step; });
 }
 
 void RoutineScheduler::Compact() {

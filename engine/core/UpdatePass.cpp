@@ -42,7 +42,8 @@ void UpdatePass::Settle() {
     if (_components[i] != nullptr) merged.emplace_back(_keys[i], _components[i]);
   }
   const auto middle = static_cast<std::ptrdiff_t>(merged.size());
-  std::sort(_pending.begin(), _pending.end(), [](const auto& a, const auto& b) { return Before(a.first, b.first); });
+  std::sort(_pending.begin(), _pending.end(),
+            [](const auto& a, const auto& b) { return Before(a.first, b.first); });
   merged.insert(merged.end(), _pending.begin(), _pending.end());
   _pending.clear();
   std::inplace_merge(merged.begin(), merged.begin() + middle, merged.end(),

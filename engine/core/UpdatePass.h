@@ -65,8 +65,8 @@ class UpdatePass {
   std::vector<Component*> _components;
   std::vector<Key> _keys;
   std::vector<std::pair<Key, Component*>> _pending;  // enrolled outside a pass, merged before the next
-  size_t _cursor = 0;  // the running component's place
-  size_t _shift = 0;   // places inserted before the running one during its hook
+  size_t _cursor = 0;                                // the running component's place
+  size_t _shift = 0;                                 // places inserted before the running one during its hook
   bool _running = false;
   bool _hasGaps = false;
 };

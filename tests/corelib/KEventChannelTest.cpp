@@ -24,14 +24,16 @@ TEST_F(KEventChannelTest, ServesTheSameHandlersAsTheStringIdInAdditionOrder) {
   KEvent::AddListener("ADD_MONEY", engine::Action<int32_t, bool>([this](int32_t amount, bool animate) {
                         calls.push_back("bus " + std::to_string(amount) + (animate ? " animated" : ""));
                       }));
-  addMoney.AddListener([this](int32_t amount, bool) { calls.push_back("channel " + std::to_string(amount)); });
+  addMoney.AddListener(
+      [this](int32_t amount, bool) { calls.push_back("channel " + std::to_string(amount)); });
   addMoney.Dispatch(5, true);
   KEvent::Dispatch("ADD_MONEY", 7, false);
   EXPECT_THAT(calls, ElementsAre("bus 5 animated", "channel 5", "bus 7", "channel 7"));
 }
 
 TEST_F(KEventChannelTest, ValuesOfOtherTypesStillWidenToTheHandlers) {
-  KEvent::AddListener("SCORE", engine::Action<int64_t>([this](int64_t score) { calls.push_back(std::to_string(score)); }));
+  KEvent::AddListener(
+      "SCORE", engine::Action<int64_t>([this](int64_t score) { calls.push_back(std::to_string(score)); }));
   KEvent::Channel<int32_t> score("SCORE");
   score.Dispatch(12);
   EXPECT_THAT(calls, ElementsAre("12"));

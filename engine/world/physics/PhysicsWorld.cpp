@@ -131,17 +131,16 @@ void PhysicsWorld::RefreshProxies() {
   }
   // Kept by the low X of the bounds, ties in their former order, for the ray casts. A stable merge
   // sort: colliders added or moved far in one step cost n log n, never n squared.
-  if (!std::is_sorted(_sweep.begin(), _sweep.end(), [](const SweepEntry& a, const SweepEntry& b) {
-        return a.min.x < b.min.x;
-      }))
+  if (!std::is_sorted(_sweep.begin(), _sweep.end(),
+                      [](const SweepEntry& a, const SweepEntry& b) { return a.min.x < b.min.x; }))
     std::stable_sort(_sweep.begin(), _sweep.end(),
                      [](const SweepEntry& a, const SweepEntry& b) { return a.min.x < b.min.x; });
 }
 
 void PhysicsWorld::TestPair(const SweepEntry& a, const SweepEntry& b) {
   if (!(a.trigger || b.trigger) || a.object == b.object) return;
-  if (b.min.x > a.max.x || b.max.x < a.min.x || b.min.y > a.max.y || b.max.y < a.min.y ||
-      b.min.z > a.max.z || b.max.z < a.min.z)
+  if (b.min.x > a.max.x || b.max.x < a.min.x || b.min.y > a.max.y || b.max.y < a.min.y || b.min.z > a.max.z ||
+      b.max.z < a.min.z)
     return;
   if (!_proxies[a.slot].shape.Overlaps(_proxies[b.slot].shape)) return;
   _found.push_back(MakePair(a.slot, b.slot));
@@ -168,7 +167,8 @@ void PhysicsWorld::FindPairs() {
   const double width = std::isfinite(highX - lowX) ? std::max(0.0f, highX - lowX) : 0.0;
   const double depth = std::isfinite(highZ - lowZ) ? std::max(0.0f, highZ - lowZ) : 0.0;
   const double mostCells = 4.0 * count + 16.0;
-  if ((width / cell + 1) * (depth / cell + 1) > mostCells) cell = std::max(width, depth) / std::sqrt(mostCells) + 1e-3;
+  if ((width / cell + 1) * (depth / cell + 1) > mostCells)
+    cell = std::max(width, depth) / std::sqrt(mostCells) + 1e-3;
   const auto columns = static_cast<int64_t>(width / cell) + 1;
   const auto rows = static_cast<int64_t>(depth / cell) + 1;
   const auto indexOf = [cell](float at, float low, int64_t size) -> int64_t {
@@ -228,7 +228,8 @@ void PhysicsWorld::FindPairs() {
     const SweepEntry& a = _sweep[_large[i]];
     for (uint32_t j = 0; j < _sweep.size(); ++j) {
       // Each pair of two large colliders once: from the later one's side.
-      if (j == _large[i] || std::binary_search(_large.begin() + static_cast<std::ptrdiff_t>(i), _large.end(), j))
+      if (j == _large[i] ||
+          std::binary_search(_large.begin() + static_cast<std::ptrdiff_t>(i), _large.end(), j))
         continue;
       TestPair(a, _sweep[j]);
     }

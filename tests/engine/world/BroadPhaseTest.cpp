@@ -19,7 +19,8 @@ class BroadPhase : public testing::RuntimeTest {
     RandomStream& random = runtime.Random();
     for (int i = 0; i < count; ++i) {
       GameObject& object = GameObject::Create("s");
-      object.GetTransform().SetPosition({random.Range(0.0f, floor), random.Range(0.0f, 2.0f), random.Range(0.0f, floor)});
+      object.GetTransform().SetPosition(
+          {random.Range(0.0f, floor), random.Range(0.0f, 2.0f), random.Range(0.0f, floor)});
       auto& sphere = object.AddComponent<SphereCollider>();
       sphere.SetRadius(i % 10 == 0 ? 3.0f : random.Range(0.2f, 1.0f));
       sphere.SetIsTrigger(true);
@@ -54,7 +55,8 @@ TEST_F(BroadPhase, FindsEveryOverlapOfMovingCollidersOnceWhateverTheirSizes) {
     EXPECT_EQ(world.PairCount(), BruteForcePairs()) << "step " << step;
     for (SphereCollider* sphere : spheres) {
       Transform& transform = sphere->GetTransform();
-      transform.SetPosition(transform.Position() + Vector3{random.Range(-2.0f, 2.0f), 0, random.Range(-2.0f, 2.0f)});
+      transform.SetPosition(transform.Position() +
+                            Vector3{random.Range(-2.0f, 2.0f), 0, random.Range(-2.0f, 2.0f)});
     }
   }
 }
