@@ -53,8 +53,35 @@ void Component::Activate() {
 }
 
 void Component::RefreshCanTick() {
-  _canTick = _enabled && _gameObject->ActiveInHierarchy() && !IsMarkedForDestroy() &&
-             !_gameObject->IsMarkedForDestroy();
+  const bool canTick = _enabled && _gameObject->ActiveInHierarchy() && !IsMarkedForDestroy() &&
+                       !_gameObject->IsMarkedForDestroy();
+  if (canTick == _canTick) return;
+  _canTick = canTick;
+  if (_ticking) Runtime::Current().RefreshEnrolment(*this);
+}
+
+// g++ reads the address a virtual call would reach out of a bound member pointer, so a hook whose
+// final overrider is Component's own empty one is known to be left alone. Elsewhere every hook
+// counts as overridden, which costs a call to an empty hook and nothing else.
+uint8_t Component::OverriddenPasses() {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+  using Address = void (*)(Component*);
+  uint8_t passes = 0;
+  if (reinterpret_cast<Address>(this->*(&Component::FixedUpdate)) !=
+      reinterpret_cast<Address>(&Component::FixedUpdate))
+    passes |= Runtime::kFixedUpdatePass;
+  if (reinterpret_cast<Address>(this->*(&Component::Update)) != reinterpret_cast<Address>(&Component::Update))
+    passes |= Runtime::kUpdatePass;
+  if (reinterpret_cast<Address>(this->*(&Component::LateUpdate)) !=
+      reinterpret_cast<Address>(&Component::LateUpdate))
+    passes |= Runtime::kLateUpdatePass;
+  return passes;
+#pragma GCC diagnostic pop
+#else
+  return Runtime::kFixedUpdatePass | Runtime::kUpdatePass | Runtime::kLateUpdatePass;
+#endif
 }
 
 void Component::ChangeEnabled(bool enabled) {

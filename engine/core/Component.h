@@ -88,11 +88,12 @@ class Component : public Object {
   // nothing else; refreshed wherever one of those changes.
   bool CanTick() const { return _canTick; }
   void RefreshCanTick();
+  // Which of the per-frame hooks (bits of Runtime's passes) the component's type overrides.
+  uint8_t OverriddenPasses();
 
   GameObject* _gameObject = nullptr;
   int32_t _scriptOrder = 0;
   uint64_t _sequence = 0;
-  size_t _tickIndex = 0;
   int32_t _routineCount = 0;
   bool _enabled = true;
   bool _canTick = false;
@@ -100,7 +101,9 @@ class Component : public Object {
   bool _enableHookDone = false;
   bool _started = false;
   bool _startQueued = false;
-  bool _ticking = false;
+  bool _ticking = false;   // started and not yet destroyed
+  bool _enrolled = false;  // in the passes of its hooks: ticking and able to tick
+  uint8_t _passes = 0;
   bool _destroying = false;
 };
 

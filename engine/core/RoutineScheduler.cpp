@@ -50,7 +50,9 @@ std::shared_ptr<RoutineState> RoutineScheduler::Create(Component& host, Routine 
   state->coroutine = routine.Release();
   state->coroutine.promise().state = state.get();
   ++host._routineCount;
+  state->slot = _routines.size();
   _routines.push_back(state);
+  _waits.emplace_back();
   return state;
 }
 
@@ -77,44 +79,50 @@ bool RoutineScheduler::StartNested(RoutineState& parent, Routine routine) {
 }
 
 void RoutineScheduler::AwaitRoutine(RoutineState& waiter, std::shared_ptr<RoutineState> target) {
-  waiter.wait = RoutineWaitKind::Routine;
+  SetWait(waiter, {RoutineWaitKind::Routine, 0, 0, nullptr});
   target->waiters.push_back(waiter.weak_from_this());
   waiter.awaited = std::move(target);
 }
 
 void RoutineScheduler::Suspend(RoutineState& state, RoutineWaitKind kind, float seconds,
                                const std::function<bool()>* condition) {
-  state.wait = kind;
-  state.condition = condition;
+  Wait wait{kind, 0, 0, condition};
   switch (kind) {
     case RoutineWaitKind::PhysicsStep:
-      state.waitStamp = _physicsSteps;
+      wait.stamp = _physicsSteps;
       break;
     case RoutineWaitKind::EndOfFrame:
-      state.waitStamp = _endOfFramePasses;
+      wait.stamp = _endOfFramePasses;
       break;
     default:
-      state.waitStamp = _time.FrameCount();
+      wait.stamp = _time.FrameCount();
       break;
   }
   switch (kind) {
     case RoutineWaitKind::ScaledSeconds:
-      state.until = _time.ScaledTimeExact() + seconds;
+      wait.until = _time.ScaledTimeExact() + seconds;
       break;
     case RoutineWaitKind::UnscaledSeconds:
-      state.until = _time.UnscaledTimeExact() + seconds;
+      wait.until = _time.UnscaledTimeExact() + seconds;
       break;
     case RoutineWaitKind::RealSeconds:
-      state.until = _time.RealTimeExact() + seconds;
+      wait.until = _time.RealTimeExact() + seconds;
       break;
     default:
-      state.until = 0;
       break;
   }
+  SetWait(state, wait);
+}
+
+void RoutineScheduler::SetWait(RoutineState& state, Wait wait) {
+  Wait& slot = WaitOf(state);
+  --_waitCounts[static_cast<size_t>(slot.kind)];
+  ++_waitCounts[static_cast<size_t>(wait.kind)];
+  slot = wait;
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
-  state->wait = RoutineWaitKind::None;
+  SetWait(*state, {});
   state->awaited.reset();
   state->nested.reset();
   state->running = true;
@@ -126,6 +134,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
 void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
   if (state->finished) return;
   state->finished = true;
+  SetWait(*state, {});
   _needsCompaction = true;
   if (std::exception_ptr error = state->coroutine.promise().exception) {
     try {
@@ -198,21 +207,23 @@ void RoutineScheduler::StopEverything() {
     Finish(state);
   }
   _routines.clear();
+  _waits.clear();
+  _waitCounts = {};
 }
 
-bool RoutineScheduler::IsDue(const RoutineState& state) const {
-  const bool laterFrame = _time.FrameCount() > state.waitStamp;
-  switch (state.wait) {
+bool RoutineScheduler::IsDue(const Wait& wait) const {
+  const bool laterFrame = _time.FrameCount() > wait.stamp;
+  switch (wait.kind) {
     case RoutineWaitKind::NextFrame:
       return laterFrame;
     case RoutineWaitKind::ScaledSeconds:
-      return laterFrame && _time.ScaledTimeExact() >= state.until;
+      return laterFrame && _time.ScaledTimeExact() >= wait.until;
     case RoutineWaitKind::UnscaledSeconds:
-      return laterFrame && _time.UnscaledTimeExact() >= state.until;
+      return laterFrame && _time.UnscaledTimeExact() >= wait.until;
     case RoutineWaitKind::RealSeconds:
-      return laterFrame && _time.RealTimeExact() >= state.until;
+      return laterFrame && _time.RealTimeExact() >= wait.until;
     case RoutineWaitKind::Condition:
-      return laterFrame && (*state.condition)();
+      return laterFrame && (*wait.condition)();
     default:
       return false;
   }
@@ -222,47 +233,64 @@ template <class Predicate>
 void RoutineScheduler::ResumeWhere(Predicate due) {
   ++_passDepth;
   // Indexed, so that routines started during the pass are looked at too (they are not due yet).
-  for (size_t i = 0; i < _routines.size(); ++i) {
-    std::shared_ptr<RoutineState> state = _routines[i];
-    if (state->finished || state->running) continue;
+  // Only the waits are read; a routine's record, and its reference count, only when it resumes.
+  for (size_t i = 0; i < _waits.size(); ++i) {
+    if (_waits[i].kind == RoutineWaitKind::None) continue;
     bool resume = false;
     try {
-      resume = due(*state);
+      resume = due(_waits[i]);
     } catch (const std::exception& error) {
+      const std::shared_ptr<RoutineState> state = _routines[i];
       _log.Exception(error.what(), Describe(*state));
       RequestStop(state);
       continue;
     }
-    if (resume) Resume(state);
+    if (!resume) continue;
+    const std::shared_ptr<RoutineState> state = _routines[i];
+    if (!state->finished && !state->running) Resume(state);
   }
   --_passDepth;
   if (_passDepth == 0) Compact();
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
-  ResumeWhere([this](const RoutineState& state) { return IsDue(state); });
+  if (WaitingOn(RoutineWaitKind::NextFrame) + WaitingOn(RoutineWaitKind::ScaledSeconds) +
+          WaitingOn(RoutineWaitKind::UnscaledSeconds) + WaitingOn(RoutineWaitKind::RealSeconds) +
+          WaitingOn(RoutineWaitKind::Condition) ==
+      0)
+    return;
+  ResumeWhere([this](const Wait& wait) { return IsDue(wait); });
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
   // A wait for the end of the frame begun during this pass (a routine waiting again, or one started
   // from an end-of-frame routine) resumes at the end of the next frame.
   const int64_t pass = ++_endOfFramePasses;
-  ResumeWhere([pass](const RoutineState& state) {
-    return state.wait == RoutineWaitKind::EndOfFrame && state.waitStamp < pass;
-  });
+  if (WaitingOn(RoutineWaitKind::EndOfFrame) == 0) return;
+  ResumeWhere(
+      [pass](const Wait& wait) { return wait.kind == RoutineWaitKind::EndOfFrame && wait.stamp < pass; });
 }
 
 void RoutineScheduler::ResumePhysicsWaits() {
   const int64_t step = ++_physicsSteps;
-  ResumeWhere([step](const RoutineState& state) {
-    return state.wait == RoutineWaitKind::PhysicsStep && state.waitStamp < step;
-  });
+  if (WaitingOn(RoutineWaitKind::PhysicsStep) == 0) return;
+  ResumeWhere(
+      [step](const Wait& wait) { return wait.kind == RoutineWaitKind::PhysicsStep && wait.stamp < step; });
 }
 
 void RoutineScheduler::Compact() {
   if (!_needsCompaction) return;
   _needsCompaction = false;
-  std::erase_if(_routines, [](const auto& state) { return state->finished; });
+  size_t kept = 0;
+  for (size_t i = 0; i < _routines.size(); ++i) {
+    if (_routines[i]->finished) continue;
+    _routines[kept] = std::move(_routines[i]);
+    _waits[kept] = _waits[i];
+    _routines[kept]->slot = kept;
+    ++kept;
+  }
+  _routines.resize(kept);
+  _waits.resize(kept);
 }
 
 size_t RoutineScheduler::ActiveCount() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,14 +58,28 @@ class RoutineScheduler {
   void Finish(const std::shared_ptr<RoutineState>& state);
   void RequestStop(const std::shared_ptr<RoutineState>& state);
   void DetachHost(RoutineState& state);
-  bool IsDue(const RoutineState& state) const;
+  // What a routine waits for, kept apart from its record so that a pass reads only these.
+  struct Wait {
+    RoutineWaitKind kind = RoutineWaitKind::None;  // None while running and once finished
+    int64_t stamp = 0;  // frame (physics step, end-of-frame pass) the wait began in
+    double until = 0;
+    const std::function<bool()>* condition = nullptr;  // lives in the awaiting coroutine's frame
+  };
+
+  Wait& WaitOf(const RoutineState& state) { return _waits[state.slot]; }
+  void SetWait(RoutineState& state, Wait wait);
+  bool IsDue(const Wait& wait) const;
+  // Resumes, in start order, the waiting routines for which `due(wait)` holds.
   template <class Predicate>
   void ResumeWhere(Predicate due);
   void Compact();
+  int32_t WaitingOn(RoutineWaitKind kind) const { return _waitCounts[static_cast<size_t>(kind)]; }
 
   Time& _time;
   Log& _log;
   std::vector<std::shared_ptr<RoutineState>> _routines;
+  std::vector<Wait> _waits;  // one per routine, same index
+  std::array<int32_t, static_cast<size_t>(RoutineWaitKind::Routine) + 1> _waitCounts{};  // by kind
   int64_t _physicsSteps = 0;
   int64_t _endOfFramePasses = 0;  // counted at the start of each pass
   int32_t _passDepth = 0;

@@ -33,10 +33,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   bool startedByName = false;
   Routine::Handle coroutine;
 
-  RoutineWaitKind wait = RoutineWaitKind::None;
-  int64_t waitStamp = 0;  // frame (physics step, end-of-frame pass) the wait began in
-  double until = 0;
-  const std::function<bool()>* condition = nullptr;  // lives in the awaiting coroutine's frame
+  size_t slot = 0;  // its wait in the scheduler's dense list of waits, in start order
 
   std::shared_ptr<RoutineState> awaited;  // the routine this one waits for
   std::shared_ptr<RoutineState> nested;   // started by co_await Routine: stopped with this one

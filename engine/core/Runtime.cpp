@@ -114,11 +114,11 @@ void Runtime::Step(float frameTime) {
   RunStarts();
   RunPhysicsSteps();
   _hooks.Run(FrameStep::Input, _log);
-  Tick("Update", [](Component& c) { c.Update(); });
+  Tick(_updates, "Update", [](Component& c) { c.Update(); });
   _routines.ResumeFrameWaits();
   _hooks.Run(FrameStep::Tweens, _log);
   _invokes.RunDue();
-  Tick("LateUpdate", [](Component& c) { c.LateUpdate(); });
+  Tick(_lateUpdates, "LateUpdate", [](Component& c) { c.LateUpdate(); });
   _hooks.Run(FrameStep::Navigation, _log);
   _hooks.Run(FrameStep::CameraBrain, _log);
   _hooks.Run(FrameStep::Canvas, _log);
@@ -129,16 +129,13 @@ void Runtime::Step(float frameTime) {
 }
 
 template <class Hook>
-void Runtime::Tick(const char* name, Hook hook) {
-  // Indexed: the list only grows at the start step, and a component destroyed meanwhile leaves a
-  // null behind. While anything is marked for destruction, the children of a marked object stop
-  // ticking with it.
-  for (size_t i = 0; i < _ticking.size(); ++i) {
-    Component* component = _ticking[i];
-    if (component == nullptr || !component->CanTick()) continue;
-    if (!_destroyQueue.empty() && component->GetGameObject().IsMarkedForDestroyInHierarchy()) continue;
-    CallHook(*component, name, [&] { hook(*component); });
-  }
+void Runtime::Tick(UpdatePass& pass, const char* name, Hook hook) {
+  // The pass holds only components that can tick. While anything is marked for destruction, the
+  // children of a marked object stop ticking with it.
+  pass.Run([&](Component& component) {
+    if (!_destroyQueue.empty() && component.GetGameObject().IsMarkedForDestroyInHierarchy()) return;
+    CallHook(component, name, [&] { hook(component); });
+  });
 }
 
 void Runtime::ApplyPendingLoad() {
@@ -202,20 +199,18 @@ void Runtime::RunStarts() {
     if (component->_started || !component->_enableHookDone || !component->CanTick()) continue;
     component->_started = true;
     component->_ticking = true;
-    component->_tickIndex = _ticking.size();
-    _ticking.push_back(component);
-    _tickingNeedsSort = true;
+    component->_passes = component->OverriddenPasses();
+    RefreshEnrolment(*component);
     CallHook(*component, "Start", [component] { component->Start(); });
   }
   _startBatch.clear();
-  if (_tickingNeedsSort) CompactTicking();
 }
 
 void Runtime::RunPhysicsSteps() {
   const int32_t steps = _time.TakeDuePhysicsSteps();
   for (int32_t i = 0; i < steps; ++i) {
     _time.SetInPhysicsStep(true);
-    Tick("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    Tick(_fixedUpdates, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
     _hooks.Run(FrameStep::PhysicsSimulation, _log);
     _routines.ResumePhysicsWaits();
     _time.SetInPhysicsStep(false);
@@ -225,16 +220,22 @@ void Runtime::RunPhysicsSteps() {
 void Runtime::StopTicking(Component& component) {
   if (!component._ticking) return;
   component._ticking = false;
-  _ticking[component._tickIndex] = nullptr;
-  _tickingHasGaps = true;
+  RefreshEnrolment(component);
 }
 
-void Runtime::CompactTicking() {
-  std::erase(_ticking, nullptr);
-  if (_tickingNeedsSort) std::stable_sort(_ticking.begin(), _ticking.end(), RunsBefore);
-  for (size_t i = 0; i < _ticking.size(); ++i) _ticking[i]->_tickIndex = i;
-  _tickingNeedsSort = false;
-  _tickingHasGaps = false;
+void Runtime::RefreshEnrolment(Component& component) {
+  const bool enrol = component._ticking && component._canTick;
+  if (enrol == component._enrolled) return;
+  component._enrolled = enrol;
+  for (auto [bit, pass] : {std::pair{kFixedUpdatePass, &_fixedUpdates}, std::pair{kUpdatePass, &_updates},
+                           std::pair{kLateUpdatePass, &_lateUpdates}}) {
+    if ((component._passes & bit) == 0) continue;
+    if (enrol) {
+      pass->Enrol(component, component._scriptOrder, component._sequence);
+    } else {
+      pass->Withdraw(component, component._scriptOrder, component._sequence);
+    }
+  }
 }
 
 GameObject& Runtime::CreateObject(std::string name) {
@@ -265,7 +266,6 @@ void Runtime::RunDeferredDestructions() {
     if (Object* object = _destroyQueue[i].Get()) DestroyNow(*object);
   }
   _destroyQueue.clear();
-  if (_tickingHasGaps) CompactTicking();
 }
 
 void Runtime::DestroyNow(Object& object) {

@@ -19,6 +19,7 @@
 #include "engine/core/RuntimeStatics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/UpdatePass.h"
 #include "engine/services/app/Application.h"
 #include "engine/services/files/Files.h"
 #include "engine/services/random/GuidGenerator.h"
@@ -125,6 +126,11 @@ class Runtime {
   std::vector<GameObject*> AllObjects();
 
  private:
+  // The per-frame passes, as bits of Component::OverriddenPasses().
+  static constexpr uint8_t kFixedUpdatePass = 1;
+  static constexpr uint8_t kUpdatePass = 2;
+  static constexpr uint8_t kLateUpdatePass = 4;
+
   friend class Object;
   friend class GameObject;
   friend class Component;
@@ -145,15 +151,16 @@ class Runtime {
   void DeferActivation(Component& component);
   void QueueStart(Component& component);
   void StopTicking(Component& component);
+  // Enrols a ticking component that can tick in the passes of its hooks, or withdraws it.
+  void RefreshEnrolment(Component& component);
 
   // Frame steps.
   void ApplyPendingLoad();
   void RunStarts();
   void RunPhysicsSteps();
   template <class Hook>
-  void Tick(const char* name, Hook hook);
+  void Tick(UpdatePass& pass, const char* name, Hook hook);
   void RunDeferredDestructions();
-  void CompactTicking();
   template <class Notice>
   void Notify(const char* name, Notice notice);
   static bool RunsBefore(const Component* a, const Component* b);
@@ -183,12 +190,12 @@ class Runtime {
   std::vector<Ref<Object>> _destroyQueue;
   std::vector<Ref<Component>> _startQueue;
   std::vector<Ref<Component>> _startBatch;
-  std::vector<Component*> _ticking;  // started components by script order; null when gone
+  UpdatePass _fixedUpdates;
+  UpdatePass _updates;
+  UpdatePass _lateUpdates;
   std::vector<Ref<Component>> _deferredActivation;
   uint64_t _lastSequence = 0;
   bool _buildingScene = false;
-  bool _tickingNeedsSort = false;
-  bool _tickingHasGaps = false;
 };
 
 }  // namespace engine

@@ -14,13 +14,29 @@ void EventDispatcher::RemoveListeners(const Pairs& pairs) {
   for (const auto& [eventName, handler] : pairs) RemoveListener(eventName, handler);
 }
 
+uint64_t EventDispatcher::NextGeneration() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+void EventDispatcher::Retire(std::shared_ptr<const EventHandlersBase>& slot) {
+  if (_invoking > 0 && slot) _retired.push_back(slot);
+}
+
 void EventDispatcher::Clear(std::string_view eventName) {
-  if (Slots* slots = Get(eventName, false)) *slots = Slots{};
+  if (Slots* slots = Get(eventName, false)) {
+    for (auto& slot : *slots) Retire(slot);
+    *slots = Slots{};
+  }
 }
 
 void EventDispatcher::Reset() {
+  for (auto& [eventName, slots] : _map) {
+    for (auto& slot : slots) Retire(slot);
+  }
   _dispatching = false;
   _map.clear();
+  _generation = NextGeneration();
 }
 
 EventDispatcher::Slots* EventDispatcher::Get(std::string_view eventName, bool autoNew) {
@@ -48,15 +64,20 @@ void EventDispatcher::TryDispatch(const std::shared_ptr<const EventHandlersBase>
     Defer(handlers, std::vector<EventValue>(values.begin(), values.end()));
     return;
   }
-  // Held here: a handler may replace the slot's list while it runs.
-  const std::shared_ptr<const EventHandlersBase> snapshot = handlers;
-  _dispatching = true;
+  // `handlers` may be the slot itself, which a handler may replace while it runs: the list is kept
+  // alive by Retire.
+  const EventHandlersBase* list = handlers.get();
+  BeginDispatch();
   try {
-    snapshot->Invoke(values);
+    list->Invoke(values);
   } catch (...) {
-    engine::Runtime::Current().GetLog().Warning(CurrentExceptionText());
+    WarnFailedDispatch();
   }
-  _dispatching = false;
+  EndDispatch();
+}
+
+void EventDispatcher::WarnFailedDispatch() const {
+  engine::Runtime::Current().GetLog().Warning(CurrentExceptionText());
 }
 
 void EventDispatcher::Defer(std::shared_ptr<const EventHandlersBase> handlers,
@@ -72,7 +93,8 @@ void EventDispatcher::Defer(std::shared_ptr<const EventHandlersBase> handlers,
                         engine::Runtime::Current().GetLog().Warning("Something wrong? still dispatching??? ");
                         return;
                       }
-                      TryDispatch(handlers, values);
+                      const auto kept = handlers;  // the call may end this callback's life
+                      TryDispatch(kept, values);
                       --_delayCount;
                     },
                     0);

@@ -29,6 +29,10 @@ namespace vn::corelib {
 // dispatch with a warning of its text. Main thread only.
 class EventDispatcher {
  public:
+  EventDispatcher() : _generation(NextGeneration()) {}
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+
   static constexpr int32_t MAX_PARAMS = 3;
   using Pairs = std::vector<std::pair<std::string, engine::Action<>>>;
 
@@ -52,17 +56,55 @@ class EventDispatcher {
     DispatchSlot(eventName, sizeof...(Ts), boxed);
   }
 
+  // The handlers of one id by payload count, found once: see KEvent::Channel.
+  class Slots : public std::array<std::shared_ptr<const EventHandlersBase>, MAX_PARAMS + 1> {};
+  Slots& SlotsOf(std::string_view eventName) { return *Get(eventName, true); }
+  // Changes whenever the dispatcher forgets its ids, so that a resolved id can tell it is stale.
+  uint64_t Generation() const { return _generation; }
+  // Dispatch for a resolved id: handlers of exactly the values' types are called with them as they
+  // are; otherwise the values are boxed and converted as above.
+  template <class... Ts>
+  requires(sizeof...(Ts) <= MAX_PARAMS) void DispatchTo(Slots& slots, std::string_view eventName,
+                                                        const Ts&... values) {
+    const EventHandlersBase* handlers = slots[sizeof...(Ts)].get();
+    if (handlers == nullptr) return;
+    if (const auto* typed = handlers->template As<Ts...>(); typed != nullptr && !_dispatching) {
+      BeginDispatch();
+      try {
+        typed->Call(values...);
+      } catch (...) {
+        WarnFailedDispatch();
+      }
+      EndDispatch();
+      return;
+    }
+    Dispatch(eventName, values...);
+  }
+
   // Empties every slot of the id.
   void Clear(std::string_view eventName);
   // Forgets every id and the dispatching state; deferred dispatches stay queued.
   void Reset();
 
  private:
-  using Slots = std::array<std::shared_ptr<const EventHandlersBase>, MAX_PARAMS + 1>;
   struct TextHash {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
+
+  static uint64_t NextGeneration();
+  // A dispatch holds its list by plain pointer; a list replaced while one runs is kept until the
+  // outermost dispatch ends.
+  void Retire(std::shared_ptr<const EventHandlersBase>& slot);
+  void BeginDispatch() {
+    _dispatching = true;
+    ++_invoking;
+  }
+  void EndDispatch() {
+    _dispatching = false;
+    if (--_invoking == 0) _retired.clear();
+  }
+  void WarnFailedDispatch() const;
 
   template <class... Args>
   void Edit(std::string_view eventName, const engine::Action<Args...>& handler, bool add);
@@ -75,7 +117,10 @@ class EventDispatcher {
   void Defer(std::shared_ptr<const EventHandlersBase> handlers, std::vector<EventValue> values);
 
   std::unordered_map<std::string, Slots, TextHash, std::equal_to<>> _map;
+  std::vector<std::shared_ptr<const EventHandlersBase>> _retired;
+  uint64_t _generation;
   bool _dispatching = false;
+  int32_t _invoking = 0;
   int32_t _delayCount = 0;
 };
 
@@ -85,6 +130,7 @@ void EventDispatcher::Edit(std::string_view eventName, const engine::Action<Args
   Slots* slots = Get(eventName, add);
   if (slots == nullptr) return;
   std::shared_ptr<const EventHandlersBase>& slot = (*slots)[sizeof...(Args)];
+  Retire(slot);
   if (!slot) {
     if (add) slot = EventHandlers<Args...>().With(handler, true);
     return;

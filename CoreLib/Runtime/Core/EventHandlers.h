@@ -19,16 +19,30 @@ namespace vn::corelib {
 class EventHandlersBase {
  public:
   virtual ~EventHandlersBase() = default;
+  // The list as handlers of exactly `Args`, else null.
+  template <class... Args>
+  const auto* As() const;
   virtual bool Empty() const = 0;
   // Converts the values to the handlers' parameter types once, then calls every handler in order.
   // A failed conversion or a handler's exception reaches the caller; later handlers do not run.
   virtual void Invoke(std::span<const EventValue> values) const = 0;
+
+ protected:
+  template <class... Args>
+  static constexpr char kSignature = 0;  // one address per signature
+
+  explicit EventHandlersBase(const void* signature) : _signature(signature) {}
+
+ private:
+  const void* _signature;
 };
 
 template <class... Args>
 class EventHandlers final : public EventHandlersBase {
  public:
   using Handler = engine::Action<Args...>;
+
+  EventHandlers() : EventHandlersBase(&kSignature<Args...>) {}
 
   // This list without `handler`, and with it appended when `append` is set.
   std::shared_ptr<const EventHandlers> With(const Handler& handler, bool append) const {
@@ -46,6 +60,12 @@ class EventHandlers final : public EventHandlersBase {
     InvokeWith(values, std::index_sequence_for<Args...>{});
   }
 
+  // Calls every handler in order with values of the handlers' own types: nothing to convert.
+  template <class... Values>
+  void Call(const Values&... values) const {
+    for (const Handler& handler : _handlers) handler(values...);
+  }
+
  private:
   template <size_t... I>
   void InvokeWith([[maybe_unused]] std::span<const EventValue> values, std::index_sequence<I...>) const {
@@ -55,5 +75,10 @@ class EventHandlers final : public EventHandlersBase {
 
   std::vector<Handler> _handlers;
 };
+
+template <class... Args>
+const auto* EventHandlersBase::As() const {
+  return _signature == &kSignature<Args...> ? static_cast<const EventHandlers<Args...>*>(this) : nullptr;
+}
 
 }  // namespace vn::corelib

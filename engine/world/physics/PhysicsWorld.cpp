@@ -1,6 +1,7 @@
 #include "engine/world/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/HookCall.h"
 #include "engine/core/Runtime.h"
@@ -128,25 +129,109 @@ void PhysicsWorld::RefreshProxies() {
     entry.max = bounds.Max();
     entry.trigger = proxy.collider->IsTrigger();
   }
-  // Colliders move little between steps, so the order is almost sorted already.
-  for (size_t i = 1; i < _sweep.size(); ++i) {
-    const SweepEntry entry = _sweep[i];
-    size_t j = i;
-    for (; j > 0 && _sweep[j - 1].min.x > entry.min.x; --j) _sweep[j] = _sweep[j - 1];
-    _sweep[j] = entry;
-  }
+  // Kept by the low X of the bounds, ties in their former order, for the ray casts. A stable merge
+  // sort: colliders added or moved far in one step cost n log n, never n squared.
+  if (!std::is_sorted(_sweep.begin(), _sweep.end(),
+                      [](const SweepEntry& a, const SweepEntry& b) { return a.min.x < b.min.x; }))
+    std::stable_sort(_sweep.begin(), _sweep.end(),
+                     [](const SweepEntry& a, const SweepEntry& b) { return a.min.x < b.min.x; });
+}
+
+void PhysicsWorld::TestPair(const SweepEntry& a, const SweepEntry& b) {
+  if (!(a.trigger || b.trigger) || a.object == b.object) return;
+  if (b.min.x > a.max.x || b.max.x < a.min.x || b.min.y > a.max.y || b.max.y < a.min.y || b.min.z > a.max.z ||
+      b.max.z < a.min.z)
+    return;
+  if (!_proxies[a.slot].shape.Overlaps(_proxies[b.slot].shape)) return;
+  _found.push_back(MakePair(a.slot, b.slot));
 }
 
 void PhysicsWorld::FindPairs() {
   _found.clear();
-  for (size_t i = 0; i < _sweep.size(); ++i) {
-    const SweepEntry& a = _sweep[i];
-    for (size_t j = i + 1; j < _sweep.size() && _sweep[j].min.x <= a.max.x; ++j) {
-      const SweepEntry& b = _sweep[j];
-      if (!(a.trigger || b.trigger) || a.object == b.object) continue;
-      if (b.min.y > a.max.y || b.max.y < a.min.y || b.min.z > a.max.z || b.max.z < a.min.z) continue;
-      if (!_proxies[a.slot].shape.Overlaps(_proxies[b.slot].shape)) continue;
-      _found.push_back(MakePair(a.slot, b.slot));
+  _large.clear();
+  if (_sweep.empty()) return;
+  // A grid over the colliders' extent on the floor, its cells twice their mean footprint (a
+  // collider covers one to four cells and a cell holds a handful), at most a few cells per
+  // collider: the work grows with the colliders and not with their square.
+  double footprint = 0;
+  float lowX = _sweep.front().min.x, highX = lowX, lowZ = _sweep.front().min.z, highZ = lowZ;
+  for (const SweepEntry& entry : _sweep) {
+    footprint += std::max(entry.max.x - entry.min.x, entry.max.z - entry.min.z);
+    lowX = std::min(lowX, entry.min.x);
+    highX = std::max(highX, entry.max.x);
+    lowZ = std::min(lowZ, entry.min.z);
+    highZ = std::max(highZ, entry.max.z);
+  }
+  const double count = static_cast<double>(_sweep.size());
+  double cell = std::max(2.0 * footprint / count, 1e-3);
+  const double width = std::isfinite(highX - lowX) ? std::max(0.0f, highX - lowX) : 0.0;
+  const double depth = std::isfinite(highZ - lowZ) ? std::max(0.0f, highZ - lowZ) : 0.0;
+  const double mostCells = 4.0 * count + 16.0;
+  if ((width / cell + 1) * (depth / cell + 1) > mostCells)
+    cell = std::max(width, depth) / std::sqrt(mostCells) + 1e-3;
+  const auto columns = static_cast<int64_t>(width / cell) + 1;
+  const auto rows = static_cast<int64_t>(depth / cell) + 1;
+  const auto indexOf = [cell](float at, float low, int64_t size) -> int64_t {
+    const double index = std::floor((static_cast<double>(at) - low) / cell);
+    if (!(index > 0)) return 0;  // below, or not a number
+    return index < static_cast<double>(size - 1) ? static_cast<int64_t>(index) : size - 1;
+  };
+  constexpr int64_t kMostCellsPerCollider = 16;  // beyond, tested against every other collider
+
+  // Counting sort of (cell, collider) by cell: count, then place.
+  _cellStarts.assign(static_cast<size_t>(columns * rows) + 1, 0);
+  const auto visitCells = [&](const SweepEntry& entry, auto visit) {
+    const int64_t x0 = indexOf(entry.min.x, lowX, columns), x1 = indexOf(entry.max.x, lowX, columns);
+    const int64_t z0 = indexOf(entry.min.z, lowZ, rows), z1 = indexOf(entry.max.z, lowZ, rows);
+    for (int64_t x = x0; x <= x1; ++x) {
+      for (int64_t z = z0; z <= z1; ++z) visit(static_cast<size_t>(x * rows + z));
+    }
+  };
+  const auto isLarge = [&](const SweepEntry& entry) {
+    const int64_t x0 = indexOf(entry.min.x, lowX, columns), x1 = indexOf(entry.max.x, lowX, columns);
+    const int64_t z0 = indexOf(entry.min.z, lowZ, rows), z1 = indexOf(entry.max.z, lowZ, rows);
+    return (x1 - x0 + 1) * (z1 - z0 + 1) > kMostCellsPerCollider;
+  };
+  for (uint32_t i = 0; i < _sweep.size(); ++i) {
+    if (isLarge(_sweep[i])) {
+      _large.push_back(i);
+    } else {
+      visitCells(_sweep[i], [this](size_t at) { ++_cellStarts[at + 1]; });
+    }
+  }
+  for (size_t i = 1; i < _cellStarts.size(); ++i) _cellStarts[i] += _cellStarts[i - 1];
+  _cellMembers.resize(_cellStarts.back());
+  _cellFill.assign(_cellStarts.begin(), _cellStarts.end() - 1);
+  for (uint32_t i = 0, large = 0; i < _sweep.size(); ++i) {
+    if (large < _large.size() && _large[large] == i) {
+      ++large;
+      continue;
+    }
+    visitCells(_sweep[i], [this, i](size_t at) { _cellMembers[_cellFill[at]++] = i; });
+  }
+
+  // A pair sharing several cells is tested only in the cell holding the low corner of the overlap
+  // of their bounds.
+  for (size_t at = 0; at + 1 < _cellStarts.size(); ++at) {
+    for (uint32_t i = _cellStarts[at]; i < _cellStarts[at + 1]; ++i) {
+      const SweepEntry& a = _sweep[_cellMembers[i]];
+      for (uint32_t j = i + 1; j < _cellStarts[at + 1]; ++j) {
+        const SweepEntry& b = _sweep[_cellMembers[j]];
+        const int64_t cornerX = indexOf(std::max(a.min.x, b.min.x), lowX, columns);
+        const int64_t cornerZ = indexOf(std::max(a.min.z, b.min.z), lowZ, rows);
+        if (static_cast<size_t>(cornerX * rows + cornerZ) != at) continue;
+        TestPair(a, b);
+      }
+    }
+  }
+  for (size_t i = 0; i < _large.size(); ++i) {
+    const SweepEntry& a = _sweep[_large[i]];
+    for (uint32_t j = 0; j < _sweep.size(); ++j) {
+      // Each pair of two large colliders once: from the later one's side.
+      if (j == _large[i] ||
+          std::binary_search(_large.begin() + static_cast<std::ptrdiff_t>(i), _large.end(), j))
+        continue;
+      TestPair(a, _sweep[j]);
     }
   }
   std::sort(_found.begin(), _found.end());

@@ -93,6 +93,8 @@ class PhysicsWorld {
   void MoveBodies(float deltaTime);
   void RefreshProxies();
   void FindPairs();
+  // The broad and narrow phase for two entries of the sweep: the pair goes to _found on contact.
+  void TestPair(const SweepEntry& a, const SweepEntry& b);
   void CollectContacts();
   void DeliverContacts();
   bool IsLive(uint32_t slot, uint32_t serial) const;
@@ -109,6 +111,13 @@ class PhysicsWorld {
   std::vector<PairKey> _found;     // scratch for the step's broad and narrow phase
   std::vector<Contact> _contacts;
   std::vector<Rigidbody*> _bodies;
+  // The broad phase's uniform grid over the floor (X and Z), rebuilt each step: the sweep indices
+  // of each cell's colliders, cell after cell, and the colliders too large for the grid, tested
+  // against every other.
+  std::vector<uint32_t> _cellStarts;  // per cell, where its members begin; one more at the end
+  std::vector<uint32_t> _cellFill;
+  std::vector<uint32_t> _cellMembers;
+  std::vector<uint32_t> _large;  // ascending
 };
 
 }  // namespace engine
