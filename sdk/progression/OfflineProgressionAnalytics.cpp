@@ -18,8 +18,13 @@ void OfflineProgressionAnalytics::AddDesignEvent(const std::string& eventId, std
 }
 
 void OfflineProgressionAnalytics::AddAdEvent(GameAdAction action, GameAdType type, const std::string& sdkName,
-                                      const std::string& placement, std::optional<NoAdReason> noAdReason) {
-  _log.Record("AddAdEvent", action, type, sdkName, placement, noAdReason);
+                                      const std::string& placement, std::optional<NoAdReason> noAdReason,
+                                      std::optional<int64_t> durationMs) {
+  if (durationMs) {
+    _log.Record("AddAdEvent", action, type, sdkName, placement, noAdReason, *durationMs);
+  } else {
+    _log.Record("AddAdEvent", action, type, sdkName, placement, noAdReason);
+  }
 }
 
 void OfflineProgressionAnalytics::AddResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
