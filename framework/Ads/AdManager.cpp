@@ -12,8 +12,8 @@
 #include "framework/Core/User.h"
 #include "framework/LaunchOps/Analytics/AnalyticsSender.h"
 #include "framework/LaunchOps/Util/StringExtension.h"
-#include "framework/tallowpine/Statics/RemoteConfig.h"
 #include "framework/Util/CollectionExtensions.h"
+#include "framework/tallowpine/Statics/RemoteConfig.h"
 
 namespace Velmorant::Ads {
 
@@ -124,7 +124,7 @@ void AdManager::InitWith(std::unique_ptr<IAdapter> adapter, const std::function<
     manager._adapter = adapter ? std::move(adapter) : std::make_unique<Adapter::MediationAdapter>();
     Logger().Info(std::string("[Velmorant.Admanager._Init] adapter: ") +
                   (dynamic_cast<Adapter::MediationAdapter*>(manager._adapter.get()) ? "MediationAdapter"
-                                                                                     : "EditorAdapter"));
+                                                                                    : "EditorAdapter"));
     engine::Runtime& runtime = engine::Runtime::Current();
     Core::AppPorts::Bidding().SetAppStoreUrl(
         sdk::BuildStorePageAddress(BuildTools::BuildSetting::STORE_PAGE_FORM(), runtime.App().Identifier()));
@@ -248,8 +248,8 @@ void AdManager::ShowInterstitialByCondition(std::function<void()> callback, std:
             SendFunnel(EInterstitialAdsFunnel::ADFN_ISC_E);
             AnalyticsSender::AdsInterstitialEvent().Show(placement);
           } else {
-            AnalyticsSender::AdsInterstitialEvent().FailedToShow(placement, LaunchOps::EErrorFromType::Unknown, 0,
-                                                                 "");
+            AnalyticsSender::AdsInterstitialEvent().FailedToShow(placement,
+                                                                 LaunchOps::EErrorFromType::Unknown, 0, "");
           }
           if (callback) callback();
         },

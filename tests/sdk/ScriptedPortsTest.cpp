@@ -128,7 +128,8 @@ struct ProgressionAnalyticsCase {
     return {R"(AddProgressionEvent(Complete, ["stage_3"], 120))",
             R"(AddAdEvent(FailedShow, RewardedVideo, "mediation", "money_box", NoFill))",
             R"(AddDesignEvent("shop:open", none))",
-            R"(AddAdEvent(Show, RewardedVideo, "mediation", "money_box", none, 12))", R"(StopTimer("money_box"))"};
+            R"(AddAdEvent(Show, RewardedVideo, "mediation", "money_box", none, 12))",
+            R"(StopTimer("money_box"))"};
   }
   static Lines ExpectedSeen() { return {}; }
 

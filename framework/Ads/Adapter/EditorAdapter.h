@@ -28,8 +28,8 @@ class EditorAdapter final : public IAdapter {
   bool IsInterstitialReady() override { return true; }
   bool IsRewardedVideoReady() override { return true; }
   // After one second: the user's last ad time becomes now and callback(REWARED).
-  void ShowRewardedVideo(std::function<void(Code)> callback, const std::string& placement, bool waitUntilLoaded,
-                         float timeOut) override;
+  void ShowRewardedVideo(std::function<void(Code)> callback, const std::string& placement,
+                         bool waitUntilLoaded, float timeOut) override;
   bool IsMRECReady() override { return false; }
   void ShowMREC() override {}
   void HideMREC() override {}

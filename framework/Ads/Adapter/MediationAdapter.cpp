@@ -26,7 +26,8 @@ sdk::IAdMediation& Sdk() {
 }
 
 RevenuePaidInfo ToRevenue(const sdk::AdRevenueInfo& info) {
-  return RevenuePaidInfo(info.NetworkName, info.AdUnitId, info.Placement, info.NetworkPlacement, info.RevenueUsd);
+  return RevenuePaidInfo(info.NetworkName, info.AdUnitId, info.Placement, info.NetworkPlacement,
+                         info.RevenueUsd);
 }
 
 engine::DateTime Now() {
@@ -96,13 +97,15 @@ bool MediationAdapter::IsInterstitialReady() {
   return !InterstitialAdUnitId().empty() && Sdk().IsInterstitialReady(InterstitialAdUnitId());
 }
 
-void MediationAdapter::ShowInterstitial(std::function<void(bool)> callback, const std::string& interstitialPlacement,
-                                        bool waitUntilLoaded, float timeOut) {
+void MediationAdapter::ShowInterstitial(std::function<void(bool)> callback,
+                                        const std::string& interstitialPlacement, bool waitUntilLoaded,
+                                        float timeOut) {
   RunInterstitialRequest(std::move(callback), interstitialPlacement, waitUntilLoaded, timeOut, false);
 }
 
-void MediationAdapter::RunInterstitialRequest(std::function<void(bool)> callback, const std::string& placement,
-                                              bool waitUntilLoaded, float timeOut, bool rerun) {
+void MediationAdapter::RunInterstitialRequest(std::function<void(bool)> callback,
+                                              const std::string& placement, bool waitUntilLoaded,
+                                              float timeOut, bool rerun) {
   SendFunnel(EInterstitialAdsFunnel::ADFN_ISC_7_CALLBACK);
   if (!rerun && (_rewardedVideoCallback || _interstitialShow)) {
     _logPrinter.Log("ShowInterstitial", "Stop. another show is pending. placement: " + placement);
@@ -169,12 +172,14 @@ void MediationAdapter::OnInterstitialLoaded(const std::string& unit) {
   _logPrinter.Log("OnInterstitialLoaded", "Interstitial loaded: " + unit);
   _retryAttempt = 0;
   if (_interstitialShow) {
-    RunInterstitialRequest(std::exchange(_interstitialCallback, nullptr), _interstitialPlacement, false, 0.0f, true);
+    RunInterstitialRequest(std::exchange(_interstitialCallback, nullptr), _interstitialPlacement, false, 0.0f,
+                           true);
   }
 }
 
 void MediationAdapter::OnInterstitialLoadFailed(const std::string& /*unit*/, const sdk::AdError& error) {
-  _logPrinter.Log("OnInterstitialLoadFailed", engine::Format("code: {0},  message: {1}", error.Code, error.Message));
+  _logPrinter.Log("OnInterstitialLoadFailed",
+                  engine::Format("code: {0},  message: {1}", error.Code, error.Message));
   AnalyticsSender::AdsInterstitialEvent().FailedToLoad(_interstitialPlacement, EErrorFromType::MediationSdk,
                                                        error.Code, "");
   if (_interstitialShow) EndInterstitial(false);
@@ -258,7 +263,8 @@ void MediationAdapter::ShowRewardedVideo(std::function<void(Code)> callback, con
     Sdk().ShowRewardedAd(RewardedAdUnitId(), placement);
     return;
   }
-  _logPrinter.Log("ShowRewardedVideo", engine::Format("Rewarded ad is not ready. waitUntilLoaded: {0}", waitUntilLoaded));
+  _logPrinter.Log("ShowRewardedVideo",
+                  engine::Format("Rewarded ad is not ready. waitUntilLoaded: {0}", waitUntilLoaded));
   if (!waitUntilLoaded) {
     EndRewarded(Code::LOAD_FAIL);
     return;
@@ -280,7 +286,8 @@ engine::Routine MediationAdapter::WaitForRewarded(float timeOut) {
     remaining -= engine::Runtime::Current().GetTime().DeltaTime();
     if (remaining < 0.0f) {
       _logPrinter.Log("WaitForRewarded", "Cancel. now: " + Now().ToSortableText());
-      AnalyticsSender::AdsRewardedVideoEvent().FailedToShow(_rewardedPlacement, EErrorFromType::Unknown, 0, "");
+      AnalyticsSender::AdsRewardedVideoEvent().FailedToShow(_rewardedPlacement, EErrorFromType::Unknown, 0,
+                                                            "");
       EndRewarded(Code::TIME_OUT);
       break;
     }
@@ -300,15 +307,16 @@ void MediationAdapter::OnRewardedAdLoaded(const std::string& /*unit*/) {
 }
 
 void MediationAdapter::OnRewardedAdLoadFailed(const std::string& /*unit*/, const sdk::AdError& error) {
-  AnalyticsSender::AdsRewardedVideoEvent().FailedToLoad(_rewardedPlacement, EErrorFromType::MediationSdk, error.Code,
-                                                        "");
-  _logPrinter.Log("OnRewardedAdLoadFailed", engine::Format("Rewarded ad failed to load with error code: {0}", error.Code));
+  AnalyticsSender::AdsRewardedVideoEvent().FailedToLoad(_rewardedPlacement, EErrorFromType::MediationSdk,
+                                                        error.Code, "");
+  _logPrinter.Log("OnRewardedAdLoadFailed",
+                  engine::Format("Rewarded ad failed to load with error code: {0}", error.Code));
   LoadRewardedVideo();
 }
 
 void MediationAdapter::OnRewardedAdDisplayFailed(const std::string& /*unit*/, const sdk::AdError& error) {
-  AnalyticsSender::AdsRewardedVideoEvent().FailedToShow(_rewardedPlacement, EErrorFromType::MediationSdk, error.Code,
-                                                        "");
+  AnalyticsSender::AdsRewardedVideoEvent().FailedToShow(_rewardedPlacement, EErrorFromType::MediationSdk,
+                                                        error.Code, "");
   _logPrinter.Log("OnRewardedAdDisplayFailed",
                   engine::Format("code: {0},  message: {1}", error.Code, error.Message));
   EndRewarded(Code::LOAD_FAIL);
@@ -335,13 +343,15 @@ void MediationAdapter::OnRewardedAdHidden(const std::string& /*unit*/) {
   Core::User::SetLastAdTime(Now());
   LoadRewardedVideo();
   Core::App::SwapRoutine(_rewardedDispatch, DispatchRewardedVideo());
-  if (!_rewardedDispatch.IsRunning() && _rewardedVideoCallback) EndRewarded(_isRewarded ? Code::REWARED : Code::SUCCESS);
+  if (!_rewardedDispatch.IsRunning() && _rewardedVideoCallback)
+    EndRewarded(_isRewarded ? Code::REWARED : Code::SUCCESS);
 }
 
 engine::Routine MediationAdapter::DispatchRewardedVideo() {
   co_await engine::WaitForSeconds(kRewardedDispatchDelaySeconds);
   _rewardedDispatch = {};
-  _logPrinter.Log("DispatchRewardedVideo", engine::Format("DispatchRewardedVideo _isRewarded: {0}", _isRewarded));
+  _logPrinter.Log("DispatchRewardedVideo",
+                  engine::Format("DispatchRewardedVideo _isRewarded: {0}", _isRewarded));
   if (_isRewarded) AnalyticsSender::AdsRewardedVideoEvent().Complete(_rewardedPlacement);
   const Code code = _isRewarded ? Code::REWARED : Code::SUCCESS;
   _isRewarded = false;
@@ -406,7 +416,8 @@ void MediationAdapter::OnBannerLoaded(const std::string& unit) {
 
 void MediationAdapter::OnBannerLoadFailed(const std::string& /*unit*/, const sdk::AdError& error) {
   _bannerLoaded = false;
-  _logPrinter.Log("OnBannerLoadFailed", engine::Format("code: {0},  message: {1}", error.Code, error.Message));
+  _logPrinter.Log("OnBannerLoadFailed",
+                  engine::Format("code: {0},  message: {1}", error.Code, error.Message));
 }
 
 void MediationAdapter::OnBannerClicked(const std::string& unit) {
@@ -464,8 +475,9 @@ void MediationAdapter::OnMediumRectangleLoaded(const std::string& /*unit*/) {
 }
 
 void MediationAdapter::OnMediumRectangleLoadFailed(const std::string& unit, const sdk::AdError& error) {
-  _logPrinter.Log("OnMediumRectangleLoadFailed", engine::Format("adUnitId: {0},  errorCode: {1},  errorMsg: {2}",
-                                                                unit, error.Code, error.Message));
+  _logPrinter.Log(
+      "OnMediumRectangleLoadFailed",
+      engine::Format("adUnitId: {0},  errorCode: {1},  errorMsg: {2}", unit, error.Code, error.Message));
   Sdk().LoadMediumRectangle(unit);
 }
 
@@ -474,7 +486,8 @@ void MediationAdapter::OnMediumRectangleClicked(const std::string& unit) {
 }
 
 void MediationAdapter::OnMediumRectangleRevenuePaid(const std::string& unit, const sdk::AdRevenueInfo& info) {
-  _logPrinter.Log("OnMediumRectangleRevenuePaid", engine::Format("adUnitId: {0},  revenue: {1}", unit, info.RevenueUsd));
+  _logPrinter.Log("OnMediumRectangleRevenuePaid",
+                  engine::Format("adUnitId: {0},  revenue: {1}", unit, info.RevenueUsd));
 }
 
 void MediationAdapter::OnMediumRectangleExpanded(const std::string& unit) {

@@ -47,8 +47,8 @@ class MediationAdapter final : public IAdapter, public sdk::IAdMediationListener
   void CancelInterstitial() override;
   bool IsInterstitialReady() override;
   bool IsRewardedVideoReady() override;
-  void ShowRewardedVideo(std::function<void(Code)> callback, const std::string& placement, bool waitUntilLoaded,
-                         float timeOut) override;
+  void ShowRewardedVideo(std::function<void(Code)> callback, const std::string& placement,
+                         bool waitUntilLoaded, float timeOut) override;
   bool IsMRECReady() override { return _isInitedMREC && _isLoadedMREC; }
   void ShowMREC() override;
   void HideMREC() override;

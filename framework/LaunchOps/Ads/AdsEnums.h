@@ -46,8 +46,9 @@ inline std::string_view ToString(EInterstitialPlacement placement) {
 
 inline std::string_view ToString(ERewardedPlacement placement) {
   static constexpr std::array<std::string_view, 10> kNames = {
-      "Unknown",           "money_box",         "boostup_scooter", "HR_upgrade",       "Upgrade_character",
-      "LevelUp_transfermap", "cleaning_employee", "onlineorder_2X",  "next_onlineorder", "levelUp_InGame"};
+      "Unknown",           "money_box",           "boostup_scooter",   "HR_upgrade",
+      "Upgrade_character", "LevelUp_transfermap", "cleaning_employee", "onlineorder_2X",
+      "next_onlineorder",  "levelUp_InGame"};
   const auto index = static_cast<size_t>(placement);
   return index < kNames.size() ? kNames[index] : "Unknown";
 }

@@ -63,7 +63,8 @@ void FinishInterstitial(const std::shared_ptr<InterstitialRequest>& request) {
   if (request->finished) return;
   request->finished = true;
   AdsHelperState& state = State();
-  if (--state.interstitialsInProgress == 0) AdsHelper::Paused::SetLock(ELockPlacement::AdsInterstitial, false);
+  if (--state.interstitialsInProgress == 0)
+    AdsHelper::Paused::SetLock(ELockPlacement::AdsInterstitial, false);
   std::function<void()> done = std::exchange(request->done, nullptr);
   if (done) done();
 }
@@ -236,7 +237,8 @@ void AdsHelper::RunRewarded(const std::string& placement, std::function<void(boo
   AdManager::ShowRewardedVideo(
       [placement, done = std::move(done)](AdManager::Code code) {
         ::Velmorant::Util::FuncLogPrinter& handlerLog = RewardedLog("_Show");
-        handlerLog.Callback("AdManager.ShowRewardedVideo", engine::Format("result: {0}", ::Velmorant::Ads::ToString(code)));
+        handlerLog.Callback("AdManager.ShowRewardedVideo",
+                            engine::Format("result: {0}", ::Velmorant::Ads::ToString(code)));
         handlerLog.End("placement: " + placement);
         if (--State().rewardedInProgress == 0) Paused::SetLock(ELockPlacement::AdsRewardedVideo, false);
         if (code == AdManager::Code::REWARED) {

@@ -58,7 +58,8 @@ class AdsHelper {
     // done(true) only when the viewer earned the reward.
     static void Show(ERewardedPlacement placement, std::function<void(bool)> done);
     // The placement text is the member's name followed directly by `extInfo`.
-    static void ShowWithExt(ERewardedPlacement placement, const std::string& extInfo, std::function<void(bool)> done);
+    static void ShowWithExt(ERewardedPlacement placement, const std::string& extInfo,
+                            std::function<void(bool)> done);
 
     static bool IsOnSkippedCheat();
     static void SetIsOnSkippedCheat(bool on);

@@ -13,9 +13,13 @@
 
 namespace Velmorant::LaunchOps {
 
-AdsEventHandler_AppAnalytics::AdsEventHandler_AppAnalytics(std::string className, EAppAnalyticsEvent eventName,
-                                                           std::string firstKey, EAppAnalyticsAction showAction)
-    : _className(std::move(className)), _eventName(eventName), _firstKey(std::move(firstKey)), _showAction(showAction) {}
+AdsEventHandler_AppAnalytics::AdsEventHandler_AppAnalytics(std::string className,
+                                                           EAppAnalyticsEvent eventName, std::string firstKey,
+                                                           EAppAnalyticsAction showAction)
+    : _className(std::move(className)),
+      _eventName(eventName),
+      _firstKey(std::move(firstKey)),
+      _showAction(showAction) {}
 
 bool AdsEventHandler_AppAnalytics::IsFirst() const {
   return engine::Runtime::Current().Preferences().GetInt(_firstKey, 1) == 1;
@@ -78,8 +82,8 @@ void AdsEventHandler_AppAnalytics::Click(const std::string& adUnitId) {
 
 void AdsEventHandler_AppAnalytics::RevenuePaid(const std::string& adUnitId, const RevenuePaidInfo& info) {
   Debug("RevenuePaid",
-        engine::Format("adUnitId: {0},  revenue: {1},  networkName: {2},  adUnitId: {3},  placement: {4}", adUnitId,
-                       info.Revenue, info.NetworkName, info.AdUnitId, info.Placement));
+        engine::Format("adUnitId: {0},  revenue: {1},  networkName: {2},  adUnitId: {3},  placement: {4}",
+                       adUnitId, info.Revenue, info.NetworkName, info.AdUnitId, info.Placement));
   AppAnalyticsHelper::RevenuePaid(info);
 }
 

@@ -30,9 +30,10 @@ const char* StyleName(ESpecificValueStyle style) {
 }  // namespace
 
 void AdsEventHandler_Attribution::RevenuePaid(const std::string& adUnitId, const RevenuePaidInfo& info) {
-  DebugLogger::Log(_className, "RevenuePaid",
-                   engine::Format("adUnitId: {0},  revenue: {1},  networkName: {2},  adUnitId: {3},  placement: {4}",
-                                  adUnitId, info.Revenue, info.NetworkName, info.AdUnitId, info.Placement));
+  DebugLogger::Log(
+      _className, "RevenuePaid",
+      engine::Format("adUnitId: {0},  revenue: {1},  networkName: {2},  adUnitId: {3},  placement: {4}",
+                     adUnitId, info.Revenue, info.NetworkName, info.AdUnitId, info.Placement));
   sdk::AttributionAdRevenue revenue;
   revenue.Source = BuildTools::BuildSetting::ATTRIBUTION_REVENUE_SOURCE();
   revenue.Revenue = info.Revenue;
@@ -43,10 +44,11 @@ void AdsEventHandler_Attribution::RevenuePaid(const std::string& adUnitId, const
   Core::AppPorts::Attribution().TrackAdRevenue(revenue);
 }
 
-void AdsEventHandler_Attribution::TrySendImpressionEvent(ESpecificValueStyle valueStyle, int32_t value) const {
+void AdsEventHandler_Attribution::TrySendImpressionEvent(ESpecificValueStyle valueStyle,
+                                                         int32_t value) const {
   std::string token;
-  if (!AttributionEventSettings::Instance().TryGetSpecificEventToken(valueStyle, ESpecificActionStyle::Allways, value,
-                                                                     token) ||
+  if (!AttributionEventSettings::Instance().TryGetSpecificEventToken(
+          valueStyle, ESpecificActionStyle::Allways, value, token) ||
       token.empty()) {
     return;
   }

@@ -19,10 +19,12 @@ AdsEventHandler_GameStats::AdsEventHandler_GameStats(std::string className, Game
     : _className(std::move(className)), _type(type) {}
 
 void AdsEventHandler_GameStats::Send(GameAdAction action, const std::string& placement) {
-  Core::AppPorts::Progression().AddAdEvent(action, _type, AnalyticsSender::ADS_SDK_NAME(), placement, std::nullopt);
+  Core::AppPorts::Progression().AddAdEvent(action, _type, AnalyticsSender::ADS_SDK_NAME(), placement,
+                                           std::nullopt);
 }
 
-void AdsEventHandler_GameStats::Failed(const char* funcName, const std::string& placement, const ErrorInfo& error) {
+void AdsEventHandler_GameStats::Failed(const char* funcName, const std::string& placement,
+                                       const ErrorInfo& error) {
   DebugLogger::Log(_className, funcName,
                    engine::Format("placement: {0},  {1}:{2}:{3}", placement, error.ErrorCode,
                                   ToString(error.ErrorFromType), error.ErrorStr));

@@ -9,12 +9,14 @@ void AdsEventHandler_LiveOps::Plain(const char* action, const std::string& place
   Core::AppPorts::LiveOps().SendCustomEvent(_eventName, {{"action", action}, {"placement", placement}});
 }
 
-void AdsEventHandler_LiveOps::Failed(const char* action, const std::string& placement, const ErrorInfo& error) {
-  Core::AppPorts::LiveOps().SendCustomEvent(_eventName, {{"action", action},
-                                                         {"placement", placement},
-                                                         {"error_type", std::string(ToString(error.ErrorFromType))},
-                                                         {"error_code", std::to_string(error.ErrorCode)},
-                                                         {"error_str", error.ErrorStr}});
+void AdsEventHandler_LiveOps::Failed(const char* action, const std::string& placement,
+                                     const ErrorInfo& error) {
+  Core::AppPorts::LiveOps().SendCustomEvent(_eventName,
+                                            {{"action", action},
+                                             {"placement", placement},
+                                             {"error_type", std::string(ToString(error.ErrorFromType))},
+                                             {"error_code", std::to_string(error.ErrorCode)},
+                                             {"error_str", error.ErrorStr}});
 }
 
 void AdsEventHandler_LiveOps::Show(const std::string& placement) {

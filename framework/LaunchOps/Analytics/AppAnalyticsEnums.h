@@ -53,23 +53,31 @@ enum class EAppAnalyticsParamKey {
 };
 
 inline std::string_view ToString(EAppAnalyticsEvent value) {
-  static constexpr std::array<std::string_view, 10> kNames = {
-      "ad_interstitial", "ad_rewarded", "ad_banner",         "ad_impression_invalid", "ad_native",
-      "level_start",     "level_end",   "tutorial_complete", "earn_virtual_currency", "spend_virtual_currency"};
+  static constexpr std::array<std::string_view, 10> kNames = {"ad_interstitial",
+                                                              "ad_rewarded",
+                                                              "ad_banner",
+                                                              "ad_impression_invalid",
+                                                              "ad_native",
+                                                              "level_start",
+                                                              "level_end",
+                                                              "tutorial_complete",
+                                                              "earn_virtual_currency",
+                                                              "spend_virtual_currency"};
   return kNames[static_cast<size_t>(value)];
 }
 
 inline std::string_view ToString(EAppAnalyticsAction value) {
   static constexpr std::array<std::string_view, 12> kNames = {
-      "load",      "fail_load", "loaded",   "prompt",        "start", "fail_start",
-      "show",      "fail_show", "complete", "fail_complete", "click", "revenue_paid"};
+      "load", "fail_load", "loaded",   "prompt",        "start", "fail_start",
+      "show", "fail_show", "complete", "fail_complete", "click", "revenue_paid"};
   return kNames[static_cast<size_t>(value)];
 }
 
 inline std::string_view ToString(EAppAnalyticsParamKey value) {
   static constexpr std::array<std::string_view, 14> kNames = {
-      "action",   "placement", "is_first",  "world_id",  "stage_id",      "stage_state",   "fail",
-      "success",  "timespent", "virtual_currency_name", "item_name", "value", "fail_platform", "fail_code"};
+      "action",      "placement", "is_first",      "world_id",  "stage_id",
+      "stage_state", "fail",      "success",       "timespent", "virtual_currency_name",
+      "item_name",   "value",     "fail_platform", "fail_code"};
   return kNames[static_cast<size_t>(value)];
 }
 

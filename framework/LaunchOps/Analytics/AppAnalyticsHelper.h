@@ -15,12 +15,12 @@ class AppAnalyticsHelper {
   AppAnalyticsHelper() = delete;
 
   // "action", "placement", "is_first" (1 or 0), then the user properties.
-  static void SendEvent(EAppAnalyticsEvent eventName, EAppAnalyticsAction action, const std::string& placement,
-                        bool isFirst);
+  static void SendEvent(EAppAnalyticsEvent eventName, EAppAnalyticsAction action,
+                        const std::string& placement, bool isFirst);
   // "action", "placement", "fail_platform", "fail_code", then the user properties; the error text
   // is not sent.
-  static void SendFailEvent(EAppAnalyticsEvent eventName, EAppAnalyticsAction action, const std::string& placement,
-                            const ErrorInfo& errorInfo);
+  static void SendFailEvent(EAppAnalyticsEvent eventName, EAppAnalyticsAction action,
+                            const std::string& placement, const ErrorInfo& errorInfo);
   // The SDK's ad-impression event "ad_impression" with the revenue in "USD".
   static void RevenuePaid(const RevenuePaidInfo& info);
 };

@@ -9,8 +9,9 @@ class BannerEventHandler_AppAnalytics final : public AdsEventHandler_AppAnalytic
  public:
   static constexpr const char* kFirstKey = "av2_beh_if";
 
-  BannerEventHandler_AppAnalytics() : AdsEventHandler_AppAnalytics("BannerEventHandler_AppAnalytics", EAppAnalyticsEvent::ad_banner, kFirstKey, EAppAnalyticsAction::show) {}
-
+  BannerEventHandler_AppAnalytics()
+      : AdsEventHandler_AppAnalytics("BannerEventHandler_AppAnalytics", EAppAnalyticsEvent::ad_banner,
+                                     kFirstKey, EAppAnalyticsAction::show) {}
 };
 
 }  // namespace Velmorant::LaunchOps

@@ -7,7 +7,8 @@ namespace Velmorant::LaunchOps {
 // Banner events of the game-analytics SDK: loads, clicks and failures.
 class BannerEventHandler_GameStats final : public AdsEventHandler_GameStats {
  public:
-  BannerEventHandler_GameStats() : AdsEventHandler_GameStats("BannerEventHandler_GameStats", sdk::GameAdType::Banner) {}
+  BannerEventHandler_GameStats()
+      : AdsEventHandler_GameStats("BannerEventHandler_GameStats", sdk::GameAdType::Banner) {}
 };
 
 }  // namespace Velmorant::LaunchOps

@@ -9,7 +9,10 @@ class InterstitialEventHandler_AppAnalytics final : public AdsEventHandler_AppAn
  public:
   static constexpr const char* kFirstKey = "av2_ieh_if";
 
-  InterstitialEventHandler_AppAnalytics() : AdsEventHandler_AppAnalytics("InterstitialEventHandler_AppAnalytics", EAppAnalyticsEvent::ad_interstitial, kFirstKey, EAppAnalyticsAction::complete) {}
+  InterstitialEventHandler_AppAnalytics()
+      : AdsEventHandler_AppAnalytics("InterstitialEventHandler_AppAnalytics",
+                                     EAppAnalyticsEvent::ad_interstitial, kFirstKey,
+                                     EAppAnalyticsAction::complete) {}
 
   // An impression of an ad unit the app did not expect.
   void ImpressionInvalid(const RevenuePaidInfo& info) const { SendImpressionInvalid(info, "interstitial"); }

@@ -9,9 +9,12 @@ namespace Velmorant::LaunchOps {
 // Interstitial events of the attribution SDK: each show counts an impression.
 class InterstitialEventHandler_Attribution final : public AdsEventHandler_Attribution {
  public:
-  InterstitialEventHandler_Attribution() : AdsEventHandler_Attribution("InterstitialEventHandler_Attribution") {}
+  InterstitialEventHandler_Attribution()
+      : AdsEventHandler_Attribution("InterstitialEventHandler_Attribution") {}
 
-  void Start(const std::string& placement) override { DebugLogger::Log(ClassName(), "Start", "placement: " + placement); }
+  void Start(const std::string& placement) override {
+    DebugLogger::Log(ClassName(), "Start", "placement: " + placement);
+  }
   void Show(const std::string& placement) override {
     CountImpression(placement, ESpecificValueStyle::AdImpression_Interstitial, &Core::User::IsImpressionCount,
                     &Core::User::SetIsImpressionCount);

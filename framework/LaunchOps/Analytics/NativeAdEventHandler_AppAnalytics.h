@@ -9,7 +9,9 @@ class NativeAdEventHandler_AppAnalytics final : public AdsEventHandler_AppAnalyt
  public:
   static constexpr const char* kFirstKey = "av2_naeh_if";
 
-  NativeAdEventHandler_AppAnalytics() : AdsEventHandler_AppAnalytics("NativeAdEventHandler_AppAnalytics", EAppAnalyticsEvent::ad_native, kFirstKey, EAppAnalyticsAction::show) {}
+  NativeAdEventHandler_AppAnalytics()
+      : AdsEventHandler_AppAnalytics("NativeAdEventHandler_AppAnalytics", EAppAnalyticsEvent::ad_native,
+                                     kFirstKey, EAppAnalyticsAction::show) {}
 
  protected:
   void Debug(const char* funcName, const std::string& log) const override;

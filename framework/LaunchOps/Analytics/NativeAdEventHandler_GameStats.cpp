@@ -8,9 +8,10 @@
 namespace Velmorant::LaunchOps {
 
 void NativeAdEventHandler_GameStats::Send(const char* operation, const std::string& placement) {
-  engine::Runtime::Current().GetLog().Info(std::string("[NativeAdEventHandler_GameStats.") + operation + "] " +
-                                           placement);
-  Core::AppPorts::Progression().AddDesignEvent(std::string("NativeAd:") + operation + ":" + placement, std::nullopt);
+  engine::Runtime::Current().GetLog().Info(std::string("[NativeAdEventHandler_GameStats.") + operation +
+                                           "] " + placement);
+  Core::AppPorts::Progression().AddDesignEvent(std::string("NativeAd:") + operation + ":" + placement,
+                                               std::nullopt);
 }
 
 }  // namespace Velmorant::LaunchOps

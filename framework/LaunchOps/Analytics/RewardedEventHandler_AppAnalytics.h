@@ -9,7 +9,9 @@ class RewardedEventHandler_AppAnalytics final : public AdsEventHandler_AppAnalyt
  public:
   static constexpr const char* kFirstKey = "av2_reh_if";
 
-  RewardedEventHandler_AppAnalytics() : AdsEventHandler_AppAnalytics("RewardedEventHandler_AppAnalytics", EAppAnalyticsEvent::ad_rewarded, kFirstKey, EAppAnalyticsAction::show) {}
+  RewardedEventHandler_AppAnalytics()
+      : AdsEventHandler_AppAnalytics("RewardedEventHandler_AppAnalytics", EAppAnalyticsEvent::ad_rewarded,
+                                     kFirstKey, EAppAnalyticsAction::show) {}
 
   // An impression of an ad unit the app did not expect.
   void ImpressionInvalid(const RevenuePaidInfo& info) const { SendImpressionInvalid(info, "reward_video"); }

@@ -11,8 +11,8 @@ class RewardedEventHandler_Attribution final : public AdsEventHandler_Attributio
   RewardedEventHandler_Attribution() : AdsEventHandler_Attribution("RewardedEventHandler_Attribution") {}
 
   void Show(const std::string& placement) override {
-    CountImpression(placement, ESpecificValueStyle::AdImpression_RewardedVideo, &Core::User::RvImpressionCount,
-                    &Core::User::SetRvImpressionCount);
+    CountImpression(placement, ESpecificValueStyle::AdImpression_RewardedVideo,
+                    &Core::User::RvImpressionCount, &Core::User::SetRvImpressionCount);
   }
 };
 

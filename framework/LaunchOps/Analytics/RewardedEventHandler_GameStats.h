@@ -7,7 +7,8 @@ namespace Velmorant::LaunchOps {
 // Rewarded ad events of the game-analytics SDK; a show carries the duration of its named timer.
 class RewardedEventHandler_GameStats final : public AdsEventHandler_GameStats {
  public:
-  RewardedEventHandler_GameStats() : AdsEventHandler_GameStats("RewardedEventHandler_GameStats", sdk::GameAdType::RewardedVideo) {}
+  RewardedEventHandler_GameStats()
+      : AdsEventHandler_GameStats("RewardedEventHandler_GameStats", sdk::GameAdType::RewardedVideo) {}
 };
 
 }  // namespace Velmorant::LaunchOps

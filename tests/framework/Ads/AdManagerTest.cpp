@@ -45,20 +45,33 @@ TEST(AdManagerPacingTest, ChecksFollowTheRemoteConfiguration) {
     return config;
   };
   const std::vector<PacingRow> rows = {
-      {"fresh install skips the cool-down once", with({{"IS_INTERVAL", "30"}}), true,
+      {"fresh install skips the cool-down once",
+       with({{"IS_INTERVAL", "30"}}),
+       true,
        {{0, true, kAll}, {1, false, kToCooldown}}},
-      {"interval 3 keeps the 5 s floor", with({{"IS_INTERVAL", "3"}}), false,
+      {"interval 3 keeps the 5 s floor",
+       with({{"IS_INTERVAL", "3"}}),
+       false,
        {{4, false, kToCooldown}, {5, true, kAll}}},
       {"60;2 admits count + 1 per window, refused checks count",
        with({{"IS_N_SECSHOW", "60;2"}}),
        false,
-       {{10, true, kAll}, {11, true, kAll}, {12, true, kAll}, {13, false, kAll}, {14, false, kAll},
-        {70, false, kAll}, {71, true, kAll}}},
+       {{10, true, kAll},
+        {11, true, kAll},
+        {12, true, kAll},
+        {13, false, kAll},
+        {14, false, kAll},
+        {70, false, kAll},
+        {71, true, kAll}}},
       {"IS_ON 0", with({{"IS_ON", "0"}}), true, {{10, false, {"ADFN_ISC_2_ON"}}}},
-      {"IS_START_LV 2 at stage 1", with({{"IS_START_LV", "2"}}), true,
+      {"IS_START_LV 2 at stage 1",
+       with({{"IS_START_LV", "2"}}),
+       true,
        {{10, false, {"ADFN_ISC_2_ON", "ADFN_ISC_3_LV"}}}},
       {"no rows: switched off", {}, true, {{10, false, {"ADFN_ISC_2_ON"}}}},
-      {"a window without a count admits only its opening show", with({{"IS_N_SECSHOW", "60"}}), false,
+      {"a window without a count admits only its opening show",
+       with({{"IS_N_SECSHOW", "60"}}),
+       false,
        {{10, true, kAll}, {11, false, kAll}}},
       {"the wall clock set back an hour", base, false, {{10, true, kAll}, {10 - 3600, false, kToCooldown}}},
   };
@@ -86,10 +99,11 @@ TEST(AdManagerPacingTest, ChecksFollowTheRemoteConfiguration) {
       }
       EXPECT_EQ(funnel, check.funnel) << "at " << check.at;
     }
-    const bool passesGates = row.config.contains("IS_ON") && row.config.at("IS_ON") == "1" &&
-                             row.config.at("IS_START_LV") == "1";
+    const bool passesGates =
+        row.config.contains("IS_ON") && row.config.at("IS_ON") == "1" && row.config.at("IS_START_LV") == "1";
     EXPECT_EQ(AdManager::IsFirstInterstitial(), row.freshInstall && !passesGates);
-    EXPECT_EQ(runtime.Preferences().GetInt(AdManager::kFirstInterstitialKey), passesGates || !row.freshInstall ? 1 : 0);
+    EXPECT_EQ(runtime.Preferences().GetInt(AdManager::kFirstInterstitialKey),
+              passesGates || !row.freshInstall ? 1 : 0);
     EXPECT_EQ(start, User::LastAdTime()) << "checks never move the last ad time";
   }
 }
@@ -102,7 +116,8 @@ TEST_F(AdManagerTest, ARefusedPacedRequestCompletesInTheCallAnAllowedOneOnALater
   AdManager::ShowInterstitialByCondition([&] { ++done; }, "");
   EXPECT_EQ(done, 0) << "allowed: waits for the ad";
   EXPECT_EQ(Calls({"mediation"}).back(), R"(mediation.ShowInterstitial("unit-is", "levelend"))");
-  ports.mediation->Fire(&sdk::IAdMediationListener::OnInterstitialHidden, Velmorant::testing::kInterstitialUnit);
+  ports.mediation->Fire(&sdk::IAdMediationListener::OnInterstitialHidden,
+                        Velmorant::testing::kInterstitialUnit);
   Frame();
   EXPECT_EQ(done, 0) << "never inside the notice's frame";
   Frame();
@@ -133,10 +148,14 @@ TEST_F(AdManagerTest, ResultsReachTheirCallersOnALaterFrameRewardedFirstOnePerKi
   Velmorant::testing::HeldAdapter& adapter = *held;
   AdManager::InitWith(std::move(held), nullptr);
   Lines seen;
-  AdManager::ShowInterstitial([&](bool r) { seen.push_back(std::string("is1 ") + (r ? "true" : "false")); }, "a", true);
-  AdManager::ShowInterstitial([&](bool r) { seen.push_back(std::string("is2 ") + (r ? "true" : "false")); }, "b", true);
-  AdManager::ShowRewardedVideo([&](Code c) { seen.push_back("rv " + std::string(ToString(c))); }, "c", true, 5);
-  AdManager::ShowRewardedVideo([&](Code c) { seen.push_back("rv2 " + std::string(ToString(c))); }, "d", true, 5);
+  AdManager::ShowInterstitial([&](bool r) { seen.push_back(std::string("is1 ") + (r ? "true" : "false")); },
+                              "a", true);
+  AdManager::ShowInterstitial([&](bool r) { seen.push_back(std::string("is2 ") + (r ? "true" : "false")); },
+                              "b", true);
+  AdManager::ShowRewardedVideo([&](Code c) { seen.push_back("rv " + std::string(ToString(c))); }, "c", true,
+                               5);
+  AdManager::ShowRewardedVideo([&](Code c) { seen.push_back("rv2 " + std::string(ToString(c))); }, "d", true,
+                               5);
   ASSERT_EQ(adapter.interstitials.size(), 2u);
   ASSERT_EQ(adapter.rewarded.size(), 1u) << "a pending rewarded request is not replaced";
 

@@ -114,7 +114,8 @@ class AdsTest : protected SettableWallClock, protected AnalyticsContent, public 
   Lines Calls(const std::vector<std::string>& names) const {
     Lines out;
     for (const std::string& line : CallsOf(names)) {
-      if (line.find("IsInterstitialReady") == std::string::npos && line.find("IsRewardedAdReady") == std::string::npos) {
+      if (line.find("IsInterstitialReady") == std::string::npos &&
+          line.find("IsRewardedAdReady") == std::string::npos) {
         out.push_back(line);
       }
     }

@@ -80,7 +80,8 @@ TEST_F(MediationAdapterTest, InterstitialLoadFailuresRetryWithGrowingDelaysReset
   // Each row: the seconds from a failure to the next load request.
   auto failAndWait = [&] {
     ports.ClearCalls();
-    ports.mediation->Fire(&IAdMediationListener::OnInterstitialLoadFailed, kInterstitialUnit, sdk::AdError{509, "no fill"});
+    ports.mediation->Fire(&IAdMediationListener::OnInterstitialLoadFailed, kInterstitialUnit,
+                          sdk::AdError{509, "no fill"});
     Frame();
     const int failureFrame = static_cast<int>(runtime.GetTime().FrameCount());
     for (int i = 0; i < 1000 && CountOf(R"(mediation.LoadInterstitial("unit-is"))") == 0; ++i) Frame();
@@ -131,7 +132,8 @@ TEST_F(MediationAdapterTest, ARewardedAdEndsHalfASecondAfterItsClose) {
     EXPECT_EQ(CountOf(R"(mediation.ShowRewardedAd("unit-rv", "money_box"))"), 1);
     ports.ClearCalls();
     if (c.rewarded) {
-      ports.mediation->Fire(&IAdMediationListener::OnRewardedAdRewardReceived, kRewardedUnit, sdk::AdReward{1, "coin"});
+      ports.mediation->Fire(&IAdMediationListener::OnRewardedAdRewardReceived, kRewardedUnit,
+                            sdk::AdReward{1, "coin"});
     }
     ports.mediation->Fire(&IAdMediationListener::OnRewardedAdHidden, kRewardedUnit);
     Frame();
@@ -141,8 +143,9 @@ TEST_F(MediationAdapterTest, ARewardedAdEndsHalfASecondAfterItsClose) {
     Seconds(0.5f);
     EXPECT_EQ(rewardedResults, std::vector<Code>{c.code});
     const Lines app = Calls({"app"});
-    EXPECT_EQ(std::count_if(app.begin(), app.end(),
-                            [](const std::string& l) { return l.find(R"("action"="complete")") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  app.begin(), app.end(),
+                  [](const std::string& l) { return l.find(R"("action"="complete")") != std::string::npos; }),
               c.rewarded ? 1 : 0);
   }
 }
@@ -154,10 +157,11 @@ TEST_F(MediationAdapterTest, ARewardedRequestWithoutAnAdTimesOutAfterFiveSeconds
   Seconds(0.75f);
   EXPECT_EQ(rewardedResults, std::vector<Code>{Code::TIME_OUT});
   const Lines live = Calls({"liveops"});
-  EXPECT_EQ(std::count(live.begin(), live.end(),
-                       R"(liveops.SendCustomEvent("ad_rv", ["action"="FailedToShow", "placement"="money_box", )"
-                       R"("error_type"="Unknown", "error_code"="0", "error_str"=""]))"),
-            1);
+  EXPECT_EQ(
+      std::count(live.begin(), live.end(),
+                 R"(liveops.SendCustomEvent("ad_rv", ["action"="FailedToShow", "placement"="money_box", )"
+                 R"("error_type"="Unknown", "error_code"="0", "error_str"=""]))"),
+      1);
 }
 
 TEST_F(MediationAdapterTest, RewardedLoadsAfterAFailureWaitFiveSecondsAndASuccessResetsThem) {
@@ -176,12 +180,14 @@ TEST_F(MediationAdapterTest, RewardedLoadsAfterAFailureWaitFiveSecondsAndASucces
 
 TEST_F(MediationAdapterTest, ShowBannerBeforeLoadBannerCreatesItAtTheTop) {
   AdManager::ShowBanner();
-  EXPECT_EQ(Calls({"mediation"}), (Lines{R"(mediation.CreateBanner("unit-bn", TopCenter))",
-                                         R"(mediation.SetBannerBackgroundColor("unit-bn", {r=0, g=0, b=0, a=255}))",
-                                         R"(mediation.ShowBanner("unit-bn"))"}));
+  EXPECT_EQ(Calls({"mediation"}),
+            (Lines{R"(mediation.CreateBanner("unit-bn", TopCenter))",
+                   R"(mediation.SetBannerBackgroundColor("unit-bn", {r=0, g=0, b=0, a=255}))",
+                   R"(mediation.ShowBanner("unit-bn"))"}));
   AdManager::HideBanner();
   AdManager::LoadBanner(AdManager::BannerPosiiton::BOTTOM);
-  EXPECT_EQ(Calls({"mediation"}).back(), R"(mediation.DestroyBanner("unit-bn"))") << "still counts as created";
+  EXPECT_EQ(Calls({"mediation"}).back(), R"(mediation.DestroyBanner("unit-bn"))")
+      << "still counts as created";
 }
 
 }  // namespace

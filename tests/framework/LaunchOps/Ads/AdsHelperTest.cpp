@@ -36,8 +36,8 @@ class AdsHelperTest : public Velmorant::testing::AdsTest {
 
   int Count(const std::string& port, const std::string& part) const {
     const Lines calls = Calls({port});
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                          [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        calls.begin(), calls.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
   }
 };
 
@@ -83,7 +83,8 @@ TEST_F(AdsHelperTest, ARewardedAdClosedWithoutTheRewardGivesFalseAndAFailureRepo
   ports.mediation->Fire(&IAdMediationListener::OnRewardedAdHidden, kRewardedUnit);
   Seconds(1);
   EXPECT_EQ(results, std::vector<bool>{false});
-  EXPECT_EQ(Count("liveops", R"("action"="FailedToShow", "placement"="money_box", "error_type"="Unknown")"), 1);
+  EXPECT_EQ(Count("liveops", R"("action"="FailedToShow", "placement"="money_box", "error_type"="Unknown")"),
+            1);
   EXPECT_FALSE(Velmorant::Core::User::IsRewardShown());
   EXPECT_EQ(AdsHelper::Paused::LockPlacements(), 0);
 }
@@ -112,7 +113,8 @@ TEST_F(AdsHelperTest, ARewardedRequestDuringTheDispatchFailsWhileTheFirstIsPaid)
   Lines results;
   AdsHelper::RewardedVideo::Show(ERewardedPlacement::money_box,
                                  [&](bool r) { results.push_back(r ? "first true" : "first false"); });
-  ports.mediation->Fire(&IAdMediationListener::OnRewardedAdRewardReceived, kRewardedUnit, sdk::AdReward{1, "coin"});
+  ports.mediation->Fire(&IAdMediationListener::OnRewardedAdRewardReceived, kRewardedUnit,
+                        sdk::AdReward{1, "coin"});
   ports.mediation->Fire(&IAdMediationListener::OnRewardedAdHidden, kRewardedUnit);
   Frame();
   AdsHelper::RewardedVideo::Show(ERewardedPlacement::boostup_scooter,
@@ -132,10 +134,12 @@ TEST_F(AdsHelperTest, ShowWithExtAppendsTheTextAndABannerShownBeforeItsLoadIsRef
   for (const Case& c : {Case{"_lv3", "money_box_lv3"}, Case{"", "money_box"}}) {
     ports.ClearCalls();
     std::vector<bool> results;
-    AdsHelper::RewardedVideo::ShowWithExt(ERewardedPlacement::money_box, c.ext, [&](bool r) { results.push_back(r); });
+    AdsHelper::RewardedVideo::ShowWithExt(ERewardedPlacement::money_box, c.ext,
+                                          [&](bool r) { results.push_back(r); });
     Seconds(1.5f);
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_EQ(Count("liveops", R"("action"="Complete", "placement"=")" + c.placement + "\""), 1) << c.placement;
+    EXPECT_EQ(Count("liveops", R"("action"="Complete", "placement"=")" + c.placement + "\""), 1)
+        << c.placement;
   }
 
   AdsHelper::Banner::Show();
@@ -151,15 +155,17 @@ TEST_F(AdsHelperTest, ShowWithExtAppendsTheTextAndABannerShownBeforeItsLoadIsRef
 }
 
 TEST_F(AdsHelperTest, OfflineMediationEndsEveryRequestOnceWithoutAnAd) {
-  auto offline = std::make_shared<sdk::OfflineAdMediation>(runtime.MainThread(), runtime.GetFiles().PersistentDataPath() / "ads.log");
+  auto offline = std::make_shared<sdk::OfflineAdMediation>(
+      runtime.MainThread(), runtime.GetFiles().PersistentDataPath() / "ads.log");
   Velmorant::Core::AppPorts::Install(offline);
   AdManager::Init(nullptr);
   Seconds(1);
   std::vector<bool> waited;
   std::vector<bool> immediate;
   int interstitials = 0;
-  AdManager::ShowRewardedVideo([&](Velmorant::Ads::Code c) { immediate.push_back(c == Velmorant::Ads::Code::LOAD_FAIL); },
-                               "money_box", false, 5);
+  AdManager::ShowRewardedVideo(
+      [&](Velmorant::Ads::Code c) { immediate.push_back(c == Velmorant::Ads::Code::LOAD_FAIL); }, "money_box",
+      false, 5);
   Frame();
   std::vector<Velmorant::Ads::Code> codes;
   AdManager::ShowRewardedVideo([&](Velmorant::Ads::Code c) { codes.push_back(c); }, "bonus", true, 5);
