@@ -154,6 +154,28 @@ TEST_F(AdsHelperTest, ShowWithExtAppendsTheTextAndABannerShownBeforeItsLoadIsRef
   EXPECT_TRUE(AdManager::IsVisibleBanner());
 }
 
+TEST_F(AdsHelperTest, AChanceGatedInterstitialShowsAtNinetyNineAndNeverAtZero) {
+  AdManager::InitWith(std::make_unique<Velmorant::testing::HeldAdapter>(), nullptr);
+  struct Case {
+    const char* prob;
+    bool requested;
+  };
+  for (const Case& c : {Case{"99", true}, Case{"0", false}, Case{"x", false}, Case{"150", true}}) {
+    Velmorant::testing::SetRemoteConfig({{"IS_ON", "1"},
+                                         {"IS_START_LV", "1"},
+                                         {"IS_INTERVAL", "0"},
+                                         {"IS_N_SECSHOW", "0;0"},
+                                         {"IS_PROB", c.prob}});
+    ports.ClearCalls();
+    int done = 0;
+    AdsHelper::Interstitial::ShowWithProb(EInterstitialPlacement::play_is, "IS_PROB", [&] { ++done; });
+    EXPECT_EQ(done, c.requested ? 0 : 1) << c.prob;
+    EXPECT_EQ(Count("liveops", R"("action"="Prompt")"), c.requested ? 1 : 0) << c.prob;
+    Seconds(31);
+    EXPECT_EQ(done, 1) << c.prob;
+  }
+}
+
 TEST_F(AdsHelperTest, OfflineMediationEndsEveryRequestOnceWithoutAnAd) {
   auto offline = std::make_shared<sdk::OfflineAdMediation>(
       runtime.MainThread(), runtime.GetFiles().PersistentDataPath() / "ads.log");
