@@ -92,12 +92,7 @@ TEST(AdManagerPacingTest, ChecksFollowTheRemoteConfiguration) {
           (engine::RuntimeOptions::kVirtualEpochUtcSeconds + static_cast<int64_t>(check.at)) * 1'000'000;
       ports.ClearCalls();
       EXPECT_EQ(AdManager::CheckInterstitial(User::Stage()), check.allowed) << "at " << check.at;
-      Lines funnel;
-      for (const std::string& line : ports.Calls()) {
-        const size_t at = line.find("liveops.SendCustomEvent(\"ADFN_");
-        if (at != std::string::npos) funnel.push_back(line.substr(25, line.find('"', 25) - 25));
-      }
-      EXPECT_EQ(funnel, check.funnel) << "at " << check.at;
+      EXPECT_EQ(Velmorant::testing::FunnelOf(ports.Calls()), check.funnel) << "at " << check.at;
     }
     const bool passesGates =
         row.config.contains("IS_ON") && row.config.at("IS_ON") == "1" && row.config.at("IS_START_LV") == "1";

@@ -4,8 +4,8 @@
 
 #include <functional>
 #include <map>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -40,6 +40,17 @@ inline void SetRemoteConfig(const std::map<std::string, std::string>& rows) {
     json += R"(,{"id":)" + std::to_string(id++) + R"(,"key":")" + key + R"(","value":")" + value + "\"}";
   }
   Statics::DataBase::Parse<Statics::RemoteConfig>(json + "]");
+}
+
+// The interstitial funnel steps among recorded calls, in order.
+inline Lines FunnelOf(const Lines& calls) {
+  static constexpr std::string_view kPrefix = "liveops.SendCustomEvent(\"";
+  Lines out;
+  for (const std::string& line : calls) {
+    if (line.rfind(kPrefix, 0) != 0 || line.compare(kPrefix.size(), 5, "ADFN_") != 0) continue;
+    out.push_back(line.substr(kPrefix.size(), line.find('"', kPrefix.size()) - kPrefix.size()));
+  }
+  return out;
 }
 
 // A development build with all four ad unit ids.
@@ -122,15 +133,7 @@ class AdsTest : protected SettableWallClock, protected AnalyticsContent, public 
     return out;
   }
   // The interstitial funnel steps sent since the last clear, in order.
-  Lines Funnel() const {
-    Lines out;
-    static const std::regex step(R"re(liveops\.SendCustomEvent\("(ADFN_[A-Z0-9_]+)")re");
-    for (const std::string& line : ports.Calls()) {
-      std::smatch match;
-      if (std::regex_search(line, match, step)) out.push_back(match[1]);
-    }
-    return out;
-  }
+  Lines Funnel() const { return FunnelOf(ports.Calls()); }
 
   std::vector<std::string> CallsOf(const std::vector<std::string>& names) const {
     std::vector<std::string> out;
