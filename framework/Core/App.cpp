@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "framework/BuildTools/BuildSetting.h"
+#include "framework/Core/User.h"
 
 namespace Velmorant::Core {
 
@@ -21,7 +24,81 @@ struct AppAnalyticsState {
   bool inited = false;
 };
 
+struct AppState {
+  engine::Ref<App> singleton;
+};
+
+App* LiveApp() {
+  App* app = engine::Runtime::Current().Statics<AppState>().singleton.Get();
+  return app && !app->IsMarkedForDestroy() ? app : nullptr;
+}
+
 }  // namespace
+
+void App::Awake() {
+  User::Init();
+  if (!BuildTools::BuildSetting::IS_DEV() && !BuildTools::BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE()) {
+    engine::Runtime::Current().GetLog().SetReleaseFilter(true);
+  }
+  _isInitialized = false;
+  engine::Runtime::Current().GetTime().SetTargetFrameRate(kTargetFrameRate);
+  engine::Ref<App>& singleton = engine::Runtime::Current().Statics<AppState>().singleton;
+  if (!singleton) {
+    singleton = engine::Ref<App>(this);
+  } else {
+    Destroy(GetGameObject());
+  }
+}
+
+void App::OnDestroy() {
+  engine::Ref<App>& singleton = engine::Runtime::Current().Statics<AppState>().singleton;
+  if (singleton.Get() == this) singleton.Reset();
+}
+
+App* App::Instance() {
+  return LiveApp();
+}
+
+bool App::IsInitialized() {
+  const App* app = LiveApp();
+  return app && app->_isInitialized;
+}
+
+void App::RegistDontDestroy() {
+  GetGameObject().SetActive(true);
+  engine::Runtime::Current().KeepAcrossLoads(GetGameObject());
+}
+
+engine::RoutineHandle App::StartRoutine(engine::Routine routine) {
+  App* app = LiveApp();
+  if (!app) {
+    engine::Runtime::Current().GetLog().Error("[Velmorant.App.StartRoutine] Stop. no app object");
+    return {};
+  }
+  return app->engine::Behaviour::StartRoutine(std::move(routine));
+}
+
+void App::CancelRoutine(const engine::RoutineHandle& handle) {
+  App* app = LiveApp();
+  if (!app) {
+    if (handle.IsRunning()) {
+      engine::Runtime::Current().GetLog().Error("[Velmorant.App.CancelRoutine] Stop. no app object");
+    }
+    return;
+  }
+  app->StopRoutine(handle);
+}
+
+engine::RoutineHandle App::SwapRoutine(engine::RoutineHandle& slot, engine::Routine routine) {
+  ReleaseRoutine(slot);
+  slot = StartRoutine(std::move(routine));
+  return slot;
+}
+
+void App::ReleaseRoutine(engine::RoutineHandle& slot) {
+  CancelRoutine(slot);
+  slot = {};
+}
 
 engine::SystemLanguage App::Language() {
   engine::Runtime& runtime = engine::Runtime::Current();

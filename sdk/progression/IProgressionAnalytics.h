@@ -25,8 +25,10 @@ class IProgressionAnalytics {
   virtual void AddProgressionEvent(ProgressionStatus status, const std::vector<std::string>& parts,
                                    std::optional<int32_t> score) = 0;
   virtual void AddDesignEvent(const std::string& eventId, std::optional<float> value) = 0;
+  // `durationMs`: how long the ad ran, when the caller measured it.
   virtual void AddAdEvent(GameAdAction action, GameAdType type, const std::string& sdkName,
-                          const std::string& placement, std::optional<NoAdReason> noAdReason) = 0;
+                          const std::string& placement, std::optional<NoAdReason> noAdReason,
+                          std::optional<int64_t> durationMs = std::nullopt) = 0;
   virtual void AddResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
                                 const std::string& itemType, const std::string& itemId) = 0;
   virtual void AddBusinessEvent(const std::string& currency, int32_t amount, const std::string& itemType,

@@ -23,7 +23,8 @@ class OfflineProgressionAnalytics final : public IProgressionAnalytics {
                            std::optional<int32_t> score) override;
   void AddDesignEvent(const std::string& eventId, std::optional<float> value) override;
   void AddAdEvent(GameAdAction action, GameAdType type, const std::string& sdkName,
-                  const std::string& placement, std::optional<NoAdReason> noAdReason) override;
+                  const std::string& placement, std::optional<NoAdReason> noAdReason,
+                  std::optional<int64_t> durationMs = std::nullopt) override;
   void AddResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
                         const std::string& itemType, const std::string& itemId) override;
   void AddBusinessEvent(const std::string& currency, int32_t amount, const std::string& itemType,

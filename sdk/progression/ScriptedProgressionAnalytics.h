@@ -28,8 +28,14 @@ class ScriptedProgressionAnalytics final : public IProgressionAnalytics, public 
     Record("AddDesignEvent", eventId, value);
   }
   void AddAdEvent(GameAdAction action, GameAdType type, const std::string& sdkName,
-                  const std::string& placement, std::optional<NoAdReason> noAdReason) override {
-    Record("AddAdEvent", action, type, sdkName, placement, noAdReason);
+                  const std::string& placement, std::optional<NoAdReason> noAdReason,
+                  std::optional<int64_t> durationMs = std::nullopt) override {
+    // The duration is recorded only when one was given.
+    if (durationMs) {
+      Record("AddAdEvent", action, type, sdkName, placement, noAdReason, *durationMs);
+    } else {
+      Record("AddAdEvent", action, type, sdkName, placement, noAdReason);
+    }
   }
   void AddResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
                         const std::string& itemType, const std::string& itemId) override {

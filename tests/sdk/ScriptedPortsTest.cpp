@@ -119,13 +119,17 @@ struct ProgressionAnalyticsCase {
     port.AddAdEvent(GameAdAction::FailedShow, GameAdType::RewardedVideo, "mediation", "money_box",
                     NoAdReason::NoFill);
     port.AddDesignEvent("shop:open", std::nullopt);
+    port.AddAdEvent(GameAdAction::Show, GameAdType::RewardedVideo, "mediation", "money_box", std::nullopt,
+                    int64_t{12});
     port.SetTimerReading("money_box", 40);
     EXPECT_EQ(port.StopTimer("money_box"), 40);
   }
   static Lines ExpectedCalls() {
     return {R"(AddProgressionEvent(Complete, ["stage_3"], 120))",
             R"(AddAdEvent(FailedShow, RewardedVideo, "mediation", "money_box", NoFill))",
-            R"(AddDesignEvent("shop:open", none))", R"(StopTimer("money_box"))"};
+            R"(AddDesignEvent("shop:open", none))",
+            R"(AddAdEvent(Show, RewardedVideo, "mediation", "money_box", none, 12))",
+            R"(StopTimer("money_box"))"};
   }
   static Lines ExpectedSeen() { return {}; }
 

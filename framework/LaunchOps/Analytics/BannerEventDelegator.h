@@ -4,7 +4,13 @@
 
 namespace Velmorant::LaunchOps {
 
-// The banner ad events. Its handlers come with the ad events; until then it forwards to nobody.
-class BannerEventDelegator final : public AdsEventDelegator {};
+// The banner ad events: game stats, app analytics, attribution, live-ops.
+class BannerEventDelegator final : public AdsEventDelegator {
+ protected:
+  void TryAddGameStatsHandler() override;
+  void TryAddAppAnalyticsHandler() override;
+  void TryAddAttribution() override;
+  void TryAddLiveOps() override;
+};
 
 }  // namespace Velmorant::LaunchOps

@@ -4,7 +4,13 @@
 
 namespace Velmorant::LaunchOps {
 
-// The interstitial ad events. Its handlers come with the ad events; until then it forwards to nobody.
-class InterstitialEventDelegator final : public AdsEventDelegator {};
+// The interstitial ad events: game stats, app analytics, attribution, live-ops.
+class InterstitialEventDelegator final : public AdsEventDelegator {
+ protected:
+  void TryAddGameStatsHandler() override;
+  void TryAddAppAnalyticsHandler() override;
+  void TryAddAttribution() override;
+  void TryAddLiveOps() override;
+};
 
 }  // namespace Velmorant::LaunchOps

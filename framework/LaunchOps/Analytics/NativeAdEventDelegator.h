@@ -4,7 +4,11 @@
 
 namespace Velmorant::LaunchOps {
 
-// The native ad events. Its handlers come with the ad events; until then it forwards to nobody.
-class NativeAdEventDelegator final : public AdsEventDelegator {};
+// The native ad events: game stats, app analytics.
+class NativeAdEventDelegator final : public AdsEventDelegator {
+ protected:
+  void TryAddGameStatsHandler() override;
+  void TryAddAppAnalyticsHandler() override;
+};
 
 }  // namespace Velmorant::LaunchOps

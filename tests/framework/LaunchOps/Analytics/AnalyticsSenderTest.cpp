@@ -171,17 +171,6 @@ TEST_F(AnalyticsSenderTest, AMissingAttributionAssetIsReportedOnceAndNothingIsCo
   EXPECT_NE(errors[0].find("Velmorant/AttributionEventSettings"), std::string::npos);
 }
 
-TEST_F(AnalyticsSenderTest, TheAdDelegatorsForwardToNobodyUntilTheirHandlersArrive) {
-  AnalyticsSender::Init();
-  ports.ClearCalls();
-  AnalyticsSender::AdsInterstitialEvent().Show("levelend");
-  AnalyticsSender::AdsRewardedVideoEvent().FailedToStart(
-      "bonus", Velmorant::LaunchOps::EErrorFromType::MediationSdk, 3);
-  AnalyticsSender::AdsBannerEvent().Load("bottom");
-  AnalyticsSender::NativeAdEvent().Click("unit");
-  EXPECT_EQ(ports.Calls(), Lines{});
-}
-
 // A delegator over one recording handler, to see what the ad forms forward.
 class RecordingAdsDelegator : public Velmorant::LaunchOps::AdsEventDelegator {
  public:
