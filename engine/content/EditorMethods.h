@@ -1,15 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <typeindex>
+
+#include "engine/core/MethodTable.h"
 
 namespace engine {
-
-class Component;
-class GameObject;
 
 // The methods an editor action list may call, by name, per component type: type-level data
 // registered once per process (registering the same type and name again changes nothing).
@@ -19,23 +16,17 @@ class EditorMethods {
  public:
   template <class T>
   static void Register(std::string name, void (T::*method)()) {
-    Add(std::move(name), std::type_index(typeid(T)), [method](Component& component) {
-      T* target = dynamic_cast<T*>(&component);
-      if (target != nullptr) (target->*method)();
-      return target != nullptr;
-    });
+    Table().Register(std::move(name), method);
   }
 
   // Whether any type has a method of that name: content naming another one is refused.
-  static bool Has(std::string_view name);
+  static bool Has(std::string_view name) { return Table().Has(name); }
   // Calls the method on every component of the object that has one by that name (at most once per
   // component; an exception is logged as a hook's would be); returns how many did.
-  static int32_t Call(GameObject& object, std::string_view name);
+  static int32_t Call(GameObject& object, std::string_view name) { return Table().Call(object, name); }
 
  private:
-  using Invoker = std::function<bool(Component&)>;
-
-  static void Add(std::string name, std::type_index type, Invoker invoker);
+  static MethodTable& Table();
 };
 
 }  // namespace engine

@@ -165,24 +165,6 @@ std::optional<char32_t> NextCodePoint(std::string_view text, size_t& at) {
   return code;
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 constexpr char32_t kReplacement = 0xFFFD;
 
 // Reads a date and time in a custom format, en-US names, .NET's rules for the specifiers.
@@ -343,7 +325,7 @@ engine::DateTime StringExtensions::ToDateTime(std::string_view s, std::string_vi
 
 std::string StringExtensions::Unicode(std::string_view o) {
   std::string out;
-  for (size_t at = 0; at < o.size();) AppendUtf8(out, NextCodePoint(o, at).value_or(kReplacement));
+  for (size_t at = 0; at < o.size();) engine::AppendUtf8(out, NextCodePoint(o, at).value_or(kReplacement));
   return out;
 }
 
@@ -357,7 +339,7 @@ std::string StringExtensions::ReplaceChar(std::string_view value,
     if (const std::optional<char32_t> result = callback(codes[i])) kept.push_back(*result);
   }
   std::string out;
-  for (size_t i = kept.size(); i-- > 0;) AppendUtf8(out, kept[i]);
+  for (size_t i = kept.size(); i-- > 0;) engine::AppendUtf8(out, kept[i]);
   return out;
 }
 

@@ -12,4 +12,7 @@ namespace engine {
 std::optional<std::string> Utf8ToUtf16Le(std::string_view utf8);
 std::optional<std::string> Utf16LeToUtf8(std::string_view utf16Le);
 
+// Appends one code point (at most U+10FFFF, not a surrogate) as UTF-8.
+void AppendUtf8(std::string& out, char32_t code);
+
 }  // namespace engine

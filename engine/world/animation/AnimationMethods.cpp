@@ -1,55 +1,10 @@
 #include "engine/world/animation/AnimationMethods.h"
 
-#include <map>
-#include <vector>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/HookCall.h"
-#include "engine/core/Ref.h"
-
 namespace engine {
-namespace {
 
-struct Entry {
-  std::type_index type;
-  std::function<bool(Component&)> invoke;
-};
-
-std::map<std::string, std::vector<Entry>, std::less<>>& Table() {
-  static std::map<std::string, std::vector<Entry>, std::less<>> table;
+MethodTable& AnimationMethods::Table() {
+  static MethodTable table;
   return table;
-}
-
-}  // namespace
-
-void AnimationMethods::Add(std::string name, std::type_index type, Invoker invoker) {
-  std::vector<Entry>& entries = Table()[std::move(name)];
-  for (const Entry& entry : entries) {
-    if (entry.type == type) return;
-  }
-  entries.push_back({type, std::move(invoker)});
-}
-
-int32_t AnimationMethods::Call(GameObject& object, std::string_view name) {
-  const auto found = Table().find(name);
-  if (found == Table().end()) return 0;
-  // A method may add or remove components: walk a snapshot of weak handles.
-  std::vector<Ref<Component>> components;
-  for (size_t i = 0; i < object.ComponentCount(); ++i) components.emplace_back(object.ComponentAt(i));
-  int32_t called = 0;
-  for (const Ref<Component>& handle : components) {
-    Component* component = handle.Get();
-    if (component == nullptr || component->IsMarkedForDestroy()) continue;
-    for (const Entry& entry : found->second) {
-      bool took = true;  // a method that throws was still the receiver
-      CallHook(*component, found->first.c_str(), [&] { took = entry.invoke(*component); });
-      if (took) {
-        ++called;
-        break;
-      }
-    }
-  }
-  return called;
 }
 
 }  // namespace engine

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <typeindex>
+
+#include "engine/core/MethodTable.h"
 
 namespace engine {
-
-class Component;
-class GameObject;
 
 // The methods that clip events may call, by name, per component type: type-level data registered
 // once per process (registering the same type and name again changes nothing).
@@ -19,21 +16,15 @@ class AnimationMethods {
  public:
   template <class T>
   static void Register(std::string name, void (T::*method)()) {
-    Add(std::move(name), std::type_index(typeid(T)), [method](Component& component) {
-      T* target = dynamic_cast<T*>(&component);
-      if (target != nullptr) (target->*method)();
-      return target != nullptr;
-    });
+    Table().Register(std::move(name), method);
   }
 
   // Calls the method on every component of the object that has one by that name (at most once per
   // component); returns how many did.
-  static int32_t Call(GameObject& object, std::string_view name);
+  static int32_t Call(GameObject& object, std::string_view name) { return Table().Call(object, name); }
 
  private:
-  using Invoker = std::function<bool(Component&)>;
-
-  static void Add(std::string name, std::type_index type, Invoker invoker);
+  static MethodTable& Table();
 };
 
 }  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/core/MethodTable.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/HookCall.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+void MethodTable::Add(std::string name, std::type_index type, Invoker invoker) {
+  std::vector<Entry>& entries = _entries[std::move(name)];
+  for (const Entry& entry : entries) {
+    if (entry.type == type) return;
+  }
+  entries.push_back({type, std::move(invoker)});
+}
+
+int32_t MethodTable::Call(GameObject& object, std::string_view name) const {
+  const auto found = _entries.find(name);
+  if (found == _entries.end()) return 0;
+  // A method may add or remove components: walk a snapshot of weak handles.
+  std::vector<Ref<Component>> components;
+  for (size_t i = 0; i < object.ComponentCount(); ++i) components.emplace_back(object.ComponentAt(i));
+  int32_t called = 0;
+  for (const Ref<Component>& handle : components) {
+    Component* component = handle.Get();
+    if (component == nullptr || component->IsMarkedForDestroy()) continue;
+    for (const Entry& entry : found->second) {
+      bool took = true;  // a method that throws was still the receiver
+      CallHook(*component, found->first.c_str(), [&] { took = entry.invoke(*component); });
+      if (took) {
+        ++called;
+        break;
+      }
+    }
+  }
+  return called;
+}
+
+}  // namespace engine
