@@ -194,10 +194,12 @@ void ClientSpawner::SetUp(const engine::Ref<Client>& handle, engine::Vector3 pos
     agent->Warp(position);
     agent->SetSpeed(SpeedClient);
   }
-  client->Init({station, engine::Ref<ITarget>(this)});
+  // It joins the active list before its first station is set, so that a full first station, which
+  // sends it on as paid at once, also takes it out of the list again.
   Listen(*client);
   client->ResetClient();
   _clients.push_back(handle);
+  client->Init({station, engine::Ref<ITarget>(this)});
   if (onComplete) onComplete(client);
 }
 

@@ -22,6 +22,7 @@
 #include "game/Interaction/Table.h"
 #include "game/Spawners/ClientSpawner.h"
 #include "game/Systems/Game.h"
+#include "game/Systems/SaveSystem.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "tests/game/support/EditorFields.h"
 #include "tests/game/support/FrameTest.h"
@@ -109,6 +110,13 @@ class CustomerStoreTest : public GameTest {
                            Item::ShelfType::Cake};
     coordinator.SetActive(true);
     exit.SetActive(true);
+  }
+
+  // The save system of store `level`, so the spawner knows which store it is in.
+  void MakeSave(int32_t level) {
+    auto& save = engine::GameObject::Create("Save").AddComponent<SaveSystem>();
+    save.LevelGame = level;
+    save.Initialize();
   }
 
   static ClientTargetPoint* MakePoint(engine::GameObject& station, engine::Vector3 position) {
