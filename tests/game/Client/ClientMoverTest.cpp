@@ -74,7 +74,8 @@ TEST_F(ClientWalkTest, AKilledTurnNeverReportsArrival) {
   std::vector<ITarget*> arrivedAt;
   int stops = 0;
   Walker(client).Stoped += engine::Action<bool>([&](bool) { ++stops; });
-  client.CLientWaitAtShelf += engine::Action<Client*>([&](Client* c) { arrivedAt.push_back(c->СurrentTarget.Get()); });
+  client.CLientWaitAtShelf +=
+      engine::Action<Client*>([&](Client* c) { arrivedAt.push_back(c->СurrentTarget.Get()); });
   client.Init(Queue({&first, &second, spawner}));
 
   ASSERT_TRUE(StepUntil([&] { return stops == 1; }));

@@ -246,7 +246,8 @@ class CustomerRunTest : public testing::CustomerStoreTest {
         Client* client = parent.GetChild(i).GetGameObject().GetComponent<Client>();
         if (client == nullptr || !watched.insert(client).second) continue;
         client->CLientWaitAtShelf += engine::Action<Client*>([this](Client* c) { game->OnClientPaid(c); });
-        client->ClientLeft += engine::Action<Client*>([&leftAt, &frame](Client*) { leftAt.push_back(frame); });
+        client->ClientLeft +=
+            engine::Action<Client*>([&leftAt, &frame](Client*) { leftAt.push_back(frame); });
         client->TargetInited += engine::Action<ITarget*>([&, this](ITarget* target) {
           if (target == &shelf && ++spawned == 200) testing::SetEditorField(*spawner, "_maxClients", 0);
         });
@@ -256,7 +257,8 @@ class CustomerRunTest : public testing::CustomerStoreTest {
     EXPECT_EQ(spawned, 200);
     EXPECT_EQ(static_cast<int>(leftAt.size()), 200);
     EXPECT_TRUE(spawner->Clients().empty());
-    for (const engine::Ref<ClientTargetPoint>& point : spawner->ClientTargetPoints()) EXPECT_TRUE(point->IsEmpty());
+    for (const engine::Ref<ClientTargetPoint>& point : spawner->ClientTargetPoints())
+      EXPECT_TRUE(point->IsEmpty());
     return leftAt;
   }
 };

@@ -90,7 +90,8 @@ class CustomerStoreTest : public GameTest {
     std::vector<engine::Ref<ClientTargetPoint>> points;
     for (int i = 0; i < exitPoints; ++i) points.emplace_back(MakePoint(exit, {2.0f * i, 0, -10}));
     SetEditorField(*spawner, "_disableClientPoints", points);
-    SetEditorField(*spawner, "_templates", std::vector<std::shared_ptr<const engine::Template>>{customerTemplate});
+    SetEditorField(*spawner, "_templates",
+                   std::vector<std::shared_ptr<const engine::Template>>{customerTemplate});
     SetEditorField(*spawner, "_maxClients", maxClients);
     config = std::make_shared<GameConfig>();
     config->SpeedSpawnClient = 2.0f;
@@ -139,7 +140,8 @@ class CustomerStoreTest : public GameTest {
     return station;
   }
 
-  StockedShelf& MakeShelf(Item::ShelfType type, size_t goods, std::vector<engine::Vector3> positions = {{5, 0, 5}}) {
+  StockedShelf& MakeShelf(Item::ShelfType type, size_t goods,
+                          std::vector<engine::Vector3> positions = {{5, 0, 5}}) {
     StockedShelf& shelf = MakeStation<StockedShelf>("Shelf", positions);
     shelf.ShelfType = type;
     shelf.Stock(goods);
