@@ -223,6 +223,100 @@ TEST_F(ClientSpawnerTest, ACustomerWhoseFirstStationIsFullLeavesAndFreesItsPlace
   EXPECT_EQ(walking->MaxNumberOfOneGoods(), 0);
 }
 
+TEST_F(ClientSpawnerTest, TheFirstStationIsAFreeBoothThenACartStandByChanceThenAShelf) {
+  MakeSave(1);
+  BuildStore(5, 2, 1);
+  StockedShelf& shelf = MakeShelf(Kind::Water, 3);
+  game->Shelves().emplace_back(&shelf);
+  auto& stand = MakeStation<testing::StockedParkCart>("Carts", {{-3, 0, 3}});
+  game->ParkCarts().emplace_back(&stand);
+  auto& booth = MakeStation<testing::LitteredBooth>("Booth", {{3, 0, -3}});
+  booth.Litter(1);
+  game->ExperienceBooths().emplace_back(&booth);
+  spawner->percentClientTakeCart = 1.0f;
+  Step(2);
+  ASSERT_EQ(spawner->Clients().size(), 1u);
+  EXPECT_EQ(spawner->Clients()[0]->СurrentTarget.Get(), &stand) << "a littered booth is passed over";
+
+  booth.Litter(0);
+  Step(64 * 3);
+  ASSERT_EQ(spawner->Clients().size(), 2u);
+  EXPECT_EQ(spawner->Clients()[1]->СurrentTarget.Get(), &booth);
+}
+
+TEST_F(ClientSpawnerTest, TheCoordinatorPicksStandsAndBooths) {
+  BuildStore();
+  auto& empty = MakeStation<testing::StockedParkCart>("A", {{0, 0, 0}});
+  auto& fuller = MakeStation<testing::StockedParkCart>("B", {{1, 0, 0}});
+  auto& fullest = MakeStation<testing::StockedParkCart>("C", {{2, 0, 0}});
+  auto& alsoFullest = MakeStation<testing::StockedParkCart>("D", {{3, 0, 0}});
+  fuller.Stock(2);
+  fullest.Stock(5);
+  alsoFullest.Stock(5);
+  for (ParkCart* stand : std::vector<ParkCart*>{&empty, &fuller, &fullest, &alsoFullest})
+    game->ParkCarts().emplace_back(stand);
+  EXPECT_EQ(game->GetParkCart(), &fullest) << "ties go to the earlier stand";
+  fullest.ClientTargetPoints()[0]->Add(&TakeCustomer());
+  EXPECT_EQ(game->GetParkCart(), &alsoFullest) << "only available stands";
+  EXPECT_EQ(game->FindParkCartMinCount(), nullptr) << "no stand filled yet";
+  fuller.IsInit = true;
+  alsoFullest.IsInit = true;
+  EXPECT_EQ(game->FindParkCartMinCount(), &fuller);
+
+  EXPECT_EQ(game->GetExperienceBoothEmpty(), nullptr);
+  auto& littered = MakeStation<testing::LitteredBooth>("Booth", {{0, 0, 5}});
+  littered.Litter(1);
+  auto& clean = MakeStation<testing::LitteredBooth>("Booth", {{0, 0, 6}});
+  game->ExperienceBooths() = {engine::Ref<ExperienceBooth>(&littered), engine::Ref<ExperienceBooth>(&clean)};
+  EXPECT_EQ(game->GetExperienceBoothEmpty(), &clean);
+}
+
+TEST_F(ClientSpawnerTest, CustomersMadeElsewhereAndTheUncalledHelpers) {
+  BuildStore();
+  Step();
+  spawner->SpeedClient = 3.0f;
+  Client* restored = spawner->SpawnClientByName("Customer", nullptr);
+  ASSERT_NE(restored, nullptr);
+  EXPECT_FALSE(restored->Agent()->Enabled());
+  EXPECT_EQ(restored->Agent()->Speed(), 3.0f);
+  EXPECT_EQ(spawner->Clients().size(), 1u);
+  EXPECT_EQ(spawner->SpawnClientByName("Nobody", nullptr), nullptr);
+
+  StockedShelf& shelf = MakeShelf(Kind::Water, 3);
+  Client* placed = nullptr;
+  ASSERT_TRUE(spawner->Spawn({4, 0, -4}, &shelf, engine::Action<Client*>([&](Client* c) { placed = c; })));
+  EXPECT_EQ(placed, nullptr) << "set up a frame later";
+  Step(2);
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->СurrentTarget.Get(), &shelf);
+  EXPECT_TRUE(placed->Agent()->IsOnNavMesh());
+  EXPECT_EQ(spawner->Clients().size(), 2u);
+
+  std::vector<engine::Ref<Table>> tables;
+  for (int i = 0; i < 3; ++i) tables.emplace_back(&MakeStation<Table>("Table", {{10.0f + i, 0, 0}}));
+  EXPECT_EQ(spawner->GetTable(tables), tables[2].Get()) << "the last available from index 1";
+  tables[2]->ClientTargetPoints()[0]->Add(restored);
+  EXPECT_EQ(spawner->GetTable(tables), tables[1].Get());
+  tables[1]->ClientTargetPoints()[0]->Add(restored);
+  EXPECT_EQ(spawner->GetTable(tables), nullptr) << "index 0 is never chosen";
+  const auto route = spawner->GenerateTableTargets(tables, nullptr);
+  ASSERT_EQ(route.size(), 2u);
+  EXPECT_EQ(route[1].Get(), spawner);
+
+  Cashier& small = MakeStation<Cashier>("Desk", {{0, 0, 20}});
+  Cashier& big = MakeStation<Cashier>("Desk", {{0, 0, 21}, {0, 0, 22}});
+  Cashier& alsoBig = MakeStation<Cashier>("Desk", {{0, 0, 23}, {0, 0, 24}});
+  const std::vector<engine::Ref<Cashier>> desks = {engine::Ref<Cashier>(&small), engine::Ref<Cashier>(&big),
+                                                   engine::Ref<Cashier>(&alsoBig)};
+  EXPECT_EQ(spawner->GetCashier(desks), &big);
+  small.ClientTargetPoints()[0]->Add(restored);
+  for (const auto& point : big.ClientTargetPoints()) point->Add(restored);
+  for (const auto& point : alsoBig.ClientTargetPoints()) point->Add(restored);
+  EXPECT_EQ(spawner->GetCashier(desks), &small) << "all full: the first";
+  game->CashRegisters() = desks;
+  EXPECT_TRUE(spawner->CheckOverClientAtCashier());
+}
+
 // Customers shop at one shelf, are sent on as paid when they arrive, and leave through two exit
 // points; the run ends when 200 have been spawned and every one is back in the pool.
 class CustomerRunTest : public testing::CustomerStoreTest {
