@@ -6,6 +6,7 @@
 #include "engine/world/audio/AudioSource.h"
 #include "engine/world/camera/Camera.h"
 #include "engine/world/navigation/NavMeshAgent.h"
+#include "engine/world/navigation/WalkableSurface.h"
 #include "engine/world/particles/ParticleSystem.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/CapsuleCollider.h"
@@ -22,6 +23,7 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<Rigidbody>("Rigidbody");
   ComponentTypes::Register<Camera>("Camera");
   ComponentTypes::Register<NavMeshAgent>("NavMeshAgent");
+  ComponentTypes::Register<WalkableSurface>("WalkableSurface");
   ComponentTypes::Register<Animator>("Animator");
   ComponentTypes::Register<Animation>("Animation");
   ComponentTypes::Register<ParticleSystem>("ParticleSystem");

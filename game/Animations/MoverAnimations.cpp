@@ -1,6 +1,7 @@
 #include "game/Animations/MoverAnimations.h"
 
 #include "game/Animations/AnimatorMoverController.h"
+#include "game/Client/Client.h"
 #include "game/Player/Mover.h"
 
 namespace Kestrolane {
@@ -9,6 +10,7 @@ using States = AnimatorMoverController::States;
 
 void MoverAnimations::Awake() {
   _mover = engine::Ref<Mover>(GetComponent<Mover>());
+  _client = engine::Ref<Client>(GetComponent<Client>());
 }
 
 void MoverAnimations::OnEnable() {
@@ -17,12 +19,24 @@ void MoverAnimations::OnEnable() {
     mover->AddMoved(engine::Action<bool>(this, &MoverAnimations::OnMoved));
     mover->AddStoped(engine::Action<bool>(this, &MoverAnimations::OnStoped));
   }
+  if (Client* client = _client.Get()) {
+    client->ClientSitting += engine::Action<Client*, bool>(this, &MoverAnimations::ClientSitting);
+    client->CLientWaitAtShelf += engine::Action<Client*>(this, &MoverAnimations::OnClientWaitAtCashier);
+    client->SitAtTable += engine::Action<>(this, &MoverAnimations::OnClientSitAtTable);
+    client->SitAtSofa += engine::Action<>(this, &MoverAnimations::OnClientSitAtSofa);
+  }
 }
 
 void MoverAnimations::OnDisable() {
   if (Mover* mover = _mover.Get()) {
     mover->RemoveMoved(engine::Action<bool>(this, &MoverAnimations::OnMoved));
     mover->RemoveStoped(engine::Action<bool>(this, &MoverAnimations::OnStoped));
+  }
+  if (Client* client = _client.Get()) {
+    client->ClientSitting -= engine::Action<Client*, bool>(this, &MoverAnimations::ClientSitting);
+    client->CLientWaitAtShelf -= engine::Action<Client*>(this, &MoverAnimations::OnClientWaitAtCashier);
+    client->SitAtTable -= engine::Action<>(this, &MoverAnimations::OnClientSitAtTable);
+    client->SitAtSofa -= engine::Action<>(this, &MoverAnimations::OnClientSitAtSofa);
   }
   for (const char* name :
        {States::IsMove, States::IsEmpty, States::IsCarryMove, States::IsIdle, States::IsSittingOnChair,
@@ -31,6 +45,12 @@ void MoverAnimations::OnDisable() {
 }
 
 void MoverAnimations::OnMoved(bool isEmptyHand) {
+  // A customer who walks on has stood up.
+  if (_client) {
+    for (const char* name :
+         {States::IsSittingOnChair, States::IsSitting, States::SitDownAtBooth, States::SitAtSofa})
+      Set(name, false);
+  }
   SetAnimationStates(isEmptyHand, true);
 }
 
@@ -60,6 +80,14 @@ void MoverAnimations::SetAnimSitAtTableBooth() {
 void MoverAnimations::SetAnimSitAtSofaBooth() {
   Set(States::SitAtSofa, true);
   ClearMove();
+}
+
+void MoverAnimations::ClientSitting(Client* /*client*/, bool isChair) {
+  SetAnimationSit(true, isChair);
+}
+
+void MoverAnimations::OnClientWaitAtCashier(Client* /*client*/) {
+  SetAnimationIdle(true);
 }
 
 void MoverAnimations::OnClientSitAtTable() {

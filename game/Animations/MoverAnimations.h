@@ -6,6 +6,7 @@
 
 namespace Kestrolane {
 
+class Client;
 class Mover;
 
 // Turns the walker's events into the figure's animator bools. Only the bool of the current hand
@@ -23,6 +24,9 @@ class MoverAnimations : public engine::Behaviour {
 
   void OnMoved(bool isEmptyHand);
   void OnStoped(bool isEmptyHand);
+  // A customer's arrivals: at a table, at a shelf or cart stand.
+  void ClientSitting(Client* client, bool isChair);
+  void OnClientWaitAtCashier(Client* client);
   void OnClientSitAtTable();
   void OnClientSitAtSofa();
   void OnStaffCleanerFree();
@@ -46,6 +50,7 @@ class MoverAnimations : public engine::Behaviour {
   void ClearMove();
 
   engine::Ref<Mover> _mover;
+  engine::Ref<Client> _client;
 };
 
 }  // namespace Kestrolane

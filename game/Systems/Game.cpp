@@ -6,6 +6,7 @@
 #include "CoreLib/Runtime/Core/KEvent.h"
 #include "engine/core/Runtime.h"
 #include "framework/LaunchOps/Analytics/AnalyticsHelper.h"
+#include "game/Client/Client.h"
 #include "game/Model/PlayerData.h"
 #include "game/Systems/Constants.h"
 #include "game/Systems/PlayerRewardOffline.h"
@@ -70,6 +71,15 @@ void Game::Awake() {
   Statics().instance = engine::Ref<Game>(this);
   tween::KillAll();
   engine::Runtime::Current().GetTime().SetTargetFrameRate(90);
+  if (Kestrolane::ClientSpawner* spawner = ClientSpawner()) {
+    if (GameConfig) {
+      spawner->SecondsBetweenSpawn = GameConfig->SpeedSpawnClient;
+      spawner->SpeedClient = GameConfig->SpeedClient;
+    } else {
+      GetLog().Error("Game: no GameConfig for the customer spawner's pace");
+    }
+  }
+  UpdateClientSpawner();
 }
 
 void Game::OnEnable() {
@@ -272,6 +282,94 @@ void Game::VibrationEffect() const {
   PlayerSetting* settings = PlayerSetting::instance();
   if (settings != nullptr && settings->GetVibration())
     haptics::Haptics::Current().PlayPreset(haptics::HapticPreset::MediumImpact);
+}
+
+void Game::UpdateClientSpawner() {
+  if (Kestrolane::ClientSpawner* spawner = ClientSpawner())
+    spawner->Init(_shelves, _cashRegisters, _tables, _parkCarts, _experienceBooth);
+}
+
+void Game::UpdateStateSpeed() {
+  Kestrolane::ClientSpawner* spawner = ClientSpawner();
+  if (spawner == nullptr) return;
+  if (spawner->ChangeSpeedSpawn.HasListeners()) spawner->ChangeSpeedSpawn.Raise();
+  if (spawner->ChangeSpeedClient.HasListeners()) spawner->ChangeSpeedClient.Raise();
+}
+
+void Game::OnClientPaid(Client* client) {
+  if (Kestrolane::ClientSpawner* spawner = ClientSpawner()) spawner->ExitShop(client);
+}
+
+Item::ShelfType Game::FullestShelfType(const std::vector<engine::Ref<Shelf>>& shelves) const {
+  const Game* owner = instance() != nullptr ? instance() : this;
+  Item::ShelfType fullest = Item::ShelfType::None;
+  int32_t most = 0;
+  for (Item::ShelfType type : owner->ListShelfType) {
+    int32_t sum = 0;
+    for (const engine::Ref<Shelf>& shelf : shelves) {
+      if (shelf && shelf->ShelfType == type) sum += shelf->GoodsCount();
+    }
+    if (sum > most) {
+      most = sum;
+      fullest = type;
+    }
+  }
+  return fullest;
+}
+
+Shelf* Game::ShelfOfType(const std::vector<engine::Ref<Shelf>>& shelves, Item::ShelfType type) {
+  if (type == Item::ShelfType::None) return nullptr;
+  Shelf* best = nullptr;
+  int32_t most = 0;
+  for (const engine::Ref<Shelf>& shelf : shelves) {
+    if (!shelf || shelf->ShelfType != type || !shelf->IsAvailable()) continue;
+    if (shelf->GoodsCount() > most) {
+      most = shelf->GoodsCount();
+      best = shelf.Get();
+    }
+  }
+  return best;
+}
+
+Shelf* Game::RandomGroupShelf(const std::vector<engine::Ref<Shelf>>& shelves) const {
+  return ShelfOfType(shelves, SelectShelfTypeFollowRatio(FullestShelfType(shelves)));
+}
+
+Shelf* Game::RandomAvailableShelf(const std::vector<engine::Ref<Shelf>>& shelves) {
+  if (shelves.empty()) return nullptr;
+  const int32_t index = engine::Runtime::Current().Random().Range(0, static_cast<int32_t>(shelves.size()));
+  Shelf* shelf = shelves[static_cast<size_t>(index)].Get();
+  return shelf != nullptr && shelf->IsAvailable() ? shelf : nullptr;
+}
+
+Shelf* Game::GetShelf(const std::vector<engine::Ref<Shelf>>& shelves) const {
+  if (Shelf* shelf = RandomGroupShelf(shelves)) return shelf;
+  return RandomAvailableShelf(shelves);
+}
+
+ParkCart* Game::GetParkCart() const {
+  ParkCart* best = nullptr;
+  for (const engine::Ref<ParkCart>& stand : *_parkCarts) {
+    if (!stand || !stand->IsAvailable()) continue;
+    if (best == nullptr || stand->Count() > best->Count()) best = stand.Get();
+  }
+  return best;
+}
+
+ParkCart* Game::FindParkCartMinCount() const {
+  ParkCart* best = nullptr;
+  for (const engine::Ref<ParkCart>& stand : *_parkCarts) {
+    if (!stand || !stand->IsInit) continue;
+    if (best == nullptr || stand->Count() < best->Count()) best = stand.Get();
+  }
+  return best;
+}
+
+ExperienceBooth* Game::GetExperienceBoothEmpty() const {
+  for (const engine::Ref<ExperienceBooth>& booth : *_experienceBooth) {
+    if (booth && booth->IsAvailable()) return booth.Get();
+  }
+  return nullptr;
 }
 
 }  // namespace Kestrolane

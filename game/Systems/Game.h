@@ -16,12 +16,20 @@
 #include "game/Config/TableConfig.h"
 #include "game/Config/UpgradePlayerConfig.h"
 #include "game/Config/UpgradeStaffConfig.h"
+#include "game/Interaction/Cashier.h"
+#include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/ParkCart.h"
+#include "game/Interaction/Shelf.h"
+#include "game/Interaction/Table.h"
 #include "game/Item/Item.h"
+#include "game/Spawners/ClientSpawner.h"
 
 namespace Kestrolane {
 
+class Client;
 class GoodsHolder;
 class SaveSystem;
+class SystemTutorial;
 
 // The store scene's coordinator: it counts the store's purchase progress and detects completion,
 // keeps the ad switches and the two timed boosts of the save record, draws the shelf type a new
@@ -65,6 +73,40 @@ class Game : public engine::Behaviour {
   // The medium-impact haptic preset when the player allows vibration.
   void VibrationEffect() const;
 
+  // The station lists, shared with the customer spawner.
+  Kestrolane::ClientSpawner* ClientSpawner() const { return _clientSpawner.Get(); }
+  std::vector<engine::Ref<Shelf>>& Shelves() const { return *_shelves; }
+  std::vector<engine::Ref<Cashier>>& CashRegisters() const { return *_cashRegisters; }
+  std::vector<engine::Ref<Table>>& Tables() const { return *_tables; }
+  std::vector<engine::Ref<ParkCart>>& ParkCarts() const { return *_parkCarts; }
+  std::vector<engine::Ref<ExperienceBooth>>& ExperienceBooths() const { return *_experienceBooth; }
+
+  // Gives the spawner the station lists themselves.
+  void UpdateClientSpawner();
+  // Raises the spawner's ChangeSpeedSpawn, then ChangeSpeedClient, each when it has listeners.
+  void UpdateStateSpeed();
+  // A paid customer's visit ends: the spawner sends it on.
+  void OnClientPaid(Client* client);
+  // The shelf a new customer heads for among the registered shelves, or null.
+  Shelf* GetShelf() const { return GetShelf(*_shelves); }
+  // The group choice over `shelves`, else one of them drawn at random when it is available.
+  Shelf* GetShelf(const std::vector<engine::Ref<Shelf>>& shelves) const;
+  // The fullest type drawn through the ratio step, then its available shelf with the most goods.
+  Shelf* RandomGroupShelf(const std::vector<engine::Ref<Shelf>>& shelves) const;
+  // The type of ListShelfType with the most goods over `shelves`, ties to the earlier; None when
+  // all are empty.
+  Item::ShelfType FullestShelfType(const std::vector<engine::Ref<Shelf>>& shelves) const;
+  // Among the available shelves of `type` with goods, the one with the most, ties to the earlier.
+  static Shelf* ShelfOfType(const std::vector<engine::Ref<Shelf>>& shelves, Item::ShelfType type);
+  // One shelf drawn uniformly, when it is available; null otherwise or without shelves.
+  static Shelf* RandomAvailableShelf(const std::vector<engine::Ref<Shelf>>& shelves);
+  // The available cart stand with the most carts, ties to the earlier.
+  ParkCart* GetParkCart() const;
+  // The initialised cart stand with the fewest carts, ties to the earlier.
+  ParkCart* FindParkCartMinCount() const;
+  // The first available rest booth.
+  ExperienceBooth* GetExperienceBoothEmpty() const;
+
   // Raised by the display when the purchase progress changes.
   engine::Event<> CheckProgressing;
 
@@ -80,6 +122,7 @@ class Game : public engine::Behaviour {
   std::shared_ptr<const Kestrolane::GameConfig> GameConfig;
   std::shared_ptr<const Kestrolane::DeliveryConfig> DeliveryConfig;
   int32_t LevelCompleted = 0;
+  engine::Ref<Kestrolane::SystemTutorial> SystemTutorial;
   std::vector<Item::ShelfType> ListShelfType;
   engine::Ref<engine::GameObject> TriggerSceneTransfer;
   bool DisableAds = false;
@@ -94,6 +137,12 @@ class Game : public engine::Behaviour {
 
   template <class V>
   void VisitFields(V& v) {
+    v("_cashRegisters", *_cashRegisters);
+    v("_shelves", *_shelves);
+    v("_tables", *_tables);
+    v("_clientSpawner", _clientSpawner);
+    v("_parkCarts", *_parkCarts);
+    v("_experienceBooth", *_experienceBooth);
     v("posPlayerInit", posPlayerInit);
     v("Money", Money);
     v("TimeLineFill", TimeLineFill);
@@ -105,6 +154,7 @@ class Game : public engine::Behaviour {
     v("GameConfig", GameConfig);
     v("DeliveryConfig", DeliveryConfig);
     v("LevelCompleted", LevelCompleted);
+    v("SystemTutorial", SystemTutorial);
     v("ListShelfType", ListShelfType);
     v("TriggerSceneTransfer", TriggerSceneTransfer);
     v("DisableAds", DisableAds);
@@ -125,6 +175,13 @@ class Game : public engine::Behaviour {
   int32_t* ProgressEntry() const;
 
   engine::Ref<SaveSystem> _saveSystem;
+  StationList<Cashier> _cashRegisters = std::make_shared<std::vector<engine::Ref<Cashier>>>();
+  StationList<Shelf> _shelves = std::make_shared<std::vector<engine::Ref<Shelf>>>();
+  StationList<Table> _tables = std::make_shared<std::vector<engine::Ref<Table>>>();
+  engine::Ref<Kestrolane::ClientSpawner> _clientSpawner;
+  StationList<ParkCart> _parkCarts = std::make_shared<std::vector<engine::Ref<ParkCart>>>();
+  StationList<ExperienceBooth> _experienceBooth =
+      std::make_shared<std::vector<engine::Ref<ExperienceBooth>>>();
 };
 
 }  // namespace Kestrolane

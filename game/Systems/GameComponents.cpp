@@ -4,6 +4,15 @@
 #include "game/Animations/AnimatorController.h"
 #include "game/Animations/AnimatorMoverController.h"
 #include "game/Animations/MoverAnimations.h"
+#include "game/Client/Client.h"
+#include "game/Client/ClientMover.h"
+#include "game/Client/SetAnimHeart.h"
+#include "game/Client/SetClientHaveCart.h"
+#include "game/Interaction/Cashier.h"
+#include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/ParkCart.h"
+#include "game/Interaction/Shelf.h"
+#include "game/Interaction/Table.h"
 #include "game/Item/Can.h"
 #include "game/Item/Cart.h"
 #include "game/Item/FrosterCup.h"
@@ -12,9 +21,11 @@
 #include "game/Item/Tomato.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Manager/AudioSourcePool.h"
+#include "game/Manual/SystemTutorial.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/ManagerCart.h"
 #include "game/Player/Player.h"
+#include "game/Spawners/ClientSpawner.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/StoreV2/InputReader.h"
 #include "game/StoreV2/KEventListener.h"
@@ -73,6 +84,17 @@ void RegisterGameComponents() {
   ComponentTypes::Register<MoverAnimations>("MoverAnimations");
   ComponentTypes::Register<AnimatorMoverController>("AnimatorMoverController");
   ComponentTypes::Register<AnimatorController>("AnimatorController");
+  ComponentTypes::Register<Client>("Client");
+  ComponentTypes::Register<ClientMover>("ClientMover");
+  ComponentTypes::Register<SetClientHaveCart>("SetClientHaveCart");
+  ComponentTypes::Register<SetAnimHeart>("SetAnimHeart");
+  ComponentTypes::Register<ClientSpawner>("ClientSpawner");
+  ComponentTypes::Register<Shelf>("Shelf");
+  ComponentTypes::Register<Cashier>("Cashier");
+  ComponentTypes::Register<Table>("Table");
+  ComponentTypes::Register<ParkCart>("ParkCart");
+  ComponentTypes::Register<ExperienceBooth>("ExperienceBooth");
+  ComponentTypes::Register<SystemTutorial>("SystemTutorial");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
