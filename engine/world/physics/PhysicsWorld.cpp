@@ -93,7 +93,7 @@ void PhysicsWorld::Add(Collider& collider) {
   proxy.object = &collider.GetGameObject();
   proxy.serial = ++_lastSerial;
   collider._slot = slot;
-  _sweep.push_back({{}, {}, proxy.object, slot, false});
+  _sweep.push_back({{}, {}, &proxy.object->GetTransform(), kNoShape, slot, false});
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -102,8 +102,10 @@ void PhysicsWorld::Remove(Collider& collider) {
   // Its pairs end silently: no exit on either side.
   std::erase_if(_pairs, [slot](PairKey pair) { return LowSlot(pair) == slot || HighSlot(pair) == slot; });
   std::erase_if(_sweep, [slot](const SweepEntry& entry) { return entry.slot == slot; });
+  if (_proxies[slot].reshaped) std::erase(_reshaped, slot);
   _proxies[slot].collider = nullptr;
   _proxies[slot].object = nullptr;
+  _proxies[slot].reshaped = false;
   _freeSlots.push_back(slot);
   collider._slot = Collider::kNoSlot;
 }
@@ -120,25 +122,67 @@ void PhysicsWorld::MoveBodies(float deltaTime) {
   for (Rigidbody* body : _bodies) body->Integrate(deltaTime, _gravity, _groundHeight);
 }
 
+void PhysicsWorld::Reshape(const Collider& collider) {
+  Proxy& proxy = _proxies[collider._slot];
+  if (proxy.reshaped) return;
+  proxy.reshaped = true;
+  _reshaped.push_back(collider._slot);
+}
+
 void PhysicsWorld::RefreshProxies() {
-  for (SweepEntry& entry : _sweep) {
-    Proxy& proxy = _proxies[entry.slot];
-    proxy.shape = proxy.collider->WorldShape();
-    const Bounds bounds = proxy.shape.GetBounds();
-    entry.min = bounds.Min();
-    entry.max = bounds.Max();
-    entry.trigger = proxy.collider->IsTrigger();
+  if (!_reshaped.empty()) {
+    for (SweepEntry& entry : _sweep) {
+      if (_proxies[entry.slot].reshaped) entry.shapeStamp = kNoShape;
+    }
+    for (uint32_t slot : _reshaped) _proxies[slot].reshaped = false;
+    _reshaped.clear();
   }
-  // Kept by the low X of the bounds, ties in their former order, for the ray casts. A stable merge
-  // sort: colliders added or moved far in one step cost n log n, never n squared.
-  if (!std::is_sorted(_sweep.begin(), _sweep.end(),
-                      [](const SweepEntry& a, const SweepEntry& b) { return a.min.x < b.min.x; }))
-    std::stable_sort(_sweep.begin(), _sweep.end(),
-                     [](const SweepEntry& a, const SweepEntry& b) { return a.min.x < b.min.x; });
+  // Shapes made now stay good while no transform on their chains changes after this stamp.
+  const uint64_t now = Transform::LastChange();
+  bool sorted = true;
+  float lastX = -INFINITY;
+  constexpr size_t kAhead = 8;  // the stamps are scattered over the heap: load them early
+  for (size_t i = 0; i < std::min(kAhead, _sweep.size()); ++i) _sweep[i].transform->PrefetchChange();
+  for (size_t i = 0; i < _sweep.size(); ++i) {
+    if (i + kAhead < _sweep.size()) _sweep[i + kAhead].transform->PrefetchChange();
+    SweepEntry& entry = _sweep[i];
+    if (entry.shapeStamp == kNoShape || entry.transform->ChangedSince(entry.shapeStamp)) {
+      Proxy& proxy = _proxies[entry.slot];
+      proxy.shape = proxy.collider->WorldShape();
+      const Bounds bounds = proxy.shape.GetBounds();
+      entry.min = bounds.Min();
+      entry.max = bounds.Max();
+      entry.trigger = proxy.collider->IsTrigger();
+      entry.shapeStamp = now;
+    }
+    sorted = sorted && !(entry.min.x < lastX);
+    lastX = entry.min.x;
+  }
+  if (!sorted) SortSweep();
+}
+
+void PhysicsWorld::SortSweep() {
+  // Kept by the low X of the bounds, ties in their former order, for the ray casts. Between steps
+  // the order changes little, so an insertion sort does it in about one pass; past a budget of
+  // moves (colliders added or moved far) a stable merge sort finishes in n log n, never n squared.
+  // Both are stable, so the order is the same either way.
+  const auto byLowX = [](const SweepEntry& a, const SweepEntry& b) { return a.min.x < b.min.x; };
+  size_t budget = 4 * _sweep.size() + 64;
+  for (size_t i = 1; i < _sweep.size(); ++i) {
+    if (!byLowX(_sweep[i], _sweep[i - 1])) continue;
+    const SweepEntry moved = _sweep[i];
+    size_t at = i;
+    for (; at > 0 && byLowX(moved, _sweep[at - 1]) && budget > 0; --at, --budget) _sweep[at] = _sweep[at - 1];
+    _sweep[at] = moved;
+    if (budget == 0) {
+      std::stable_sort(_sweep.begin(), _sweep.end(), byLowX);
+      return;
+    }
+  }
 }
 
 void PhysicsWorld::TestPair(const SweepEntry& a, const SweepEntry& b) {
-  if (!(a.trigger || b.trigger) || a.object == b.object) return;
+  if (!(a.trigger || b.trigger) || a.transform == b.transform) return;
   if (b.min.x > a.max.x || b.max.x < a.min.x || b.min.y > a.max.y || b.max.y < a.min.y || b.min.z > a.max.z ||
       b.max.z < a.min.z)
     return;
