@@ -215,56 +215,59 @@ void PhysicsWorld::FindPairs() {
     cell = std::max(width, depth) / std::sqrt(mostCells) + 1e-3;
   const auto columns = static_cast<int64_t>(width / cell) + 1;
   const auto rows = static_cast<int64_t>(depth / cell) + 1;
-  const auto indexOf = [cell](float at, float low, int64_t size) -> int64_t {
-    const double index = std::floor((static_cast<double>(at) - low) / cell);
+  // Multiplying by the inverse may round a boundary the other way than dividing would; it does so
+  // the same way every time, and any monotonic cell mapping finds the same pairs.
+  const double inverse = 1.0 / cell;
+  const auto indexOf = [inverse](float at, float low, int64_t size) -> int32_t {
+    const double index = std::floor((static_cast<double>(at) - low) * inverse);
     if (!(index > 0)) return 0;  // below, or not a number
-    return index < static_cast<double>(size - 1) ? static_cast<int64_t>(index) : size - 1;
+    return static_cast<int32_t>(index < static_cast<double>(size - 1) ? static_cast<int64_t>(index)
+                                                                      : size - 1);
   };
   constexpr int64_t kMostCellsPerCollider = 16;  // beyond, tested against every other collider
 
-  // Counting sort of (cell, collider) by cell: count, then place.
+  // Each collider's cells, once; then a counting sort of (cell, collider) by cell: count, then
+  // place from each cell's end, so the cells end up holding their colliders in reverse sweep order.
+  _spans.resize(_sweep.size());
   _cellStarts.assign(static_cast<size_t>(columns * rows) + 1, 0);
-  const auto visitCells = [&](const SweepEntry& entry, auto visit) {
-    const int64_t x0 = indexOf(entry.min.x, lowX, columns), x1 = indexOf(entry.max.x, lowX, columns);
-    const int64_t z0 = indexOf(entry.min.z, lowZ, rows), z1 = indexOf(entry.max.z, lowZ, rows);
-    for (int64_t x = x0; x <= x1; ++x) {
-      for (int64_t z = z0; z <= z1; ++z) visit(static_cast<size_t>(x * rows + z));
-    }
-  };
-  const auto isLarge = [&](const SweepEntry& entry) {
-    const int64_t x0 = indexOf(entry.min.x, lowX, columns), x1 = indexOf(entry.max.x, lowX, columns);
-    const int64_t z0 = indexOf(entry.min.z, lowZ, rows), z1 = indexOf(entry.max.z, lowZ, rows);
-    return (x1 - x0 + 1) * (z1 - z0 + 1) > kMostCellsPerCollider;
-  };
   for (uint32_t i = 0; i < _sweep.size(); ++i) {
-    if (isLarge(_sweep[i])) {
+    const SweepEntry& entry = _sweep[i];
+    CellSpan& span = _spans[i];
+    span = {indexOf(entry.min.x, lowX, columns), indexOf(entry.max.x, lowX, columns),
+            indexOf(entry.min.z, lowZ, rows), indexOf(entry.max.z, lowZ, rows)};
+    if (int64_t{span.x1 - span.x0 + 1} * (span.z1 - span.z0 + 1) > kMostCellsPerCollider) {
       _large.push_back(i);
-    } else {
-      visitCells(_sweep[i], [this](size_t at) { ++_cellStarts[at + 1]; });
+      span.x1 = span.x0 - 1;  // in no cell
+      continue;
+    }
+    for (int64_t x = span.x0; x <= span.x1; ++x) {
+      for (int64_t z = span.z0; z <= span.z1; ++z) ++_cellStarts[static_cast<size_t>(x * rows + z)];
     }
   }
   for (size_t i = 1; i < _cellStarts.size(); ++i) _cellStarts[i] += _cellStarts[i - 1];
   _cellMembers.resize(_cellStarts.back());
-  _cellFill.assign(_cellStarts.begin(), _cellStarts.end() - 1);
-  for (uint32_t i = 0, large = 0; i < _sweep.size(); ++i) {
-    if (large < _large.size() && _large[large] == i) {
-      ++large;
-      continue;
+  for (uint32_t i = 0; i < _sweep.size(); ++i) {
+    const CellSpan& span = _spans[i];
+    for (int64_t x = span.x0; x <= span.x1; ++x) {
+      for (int64_t z = span.z0; z <= span.z1; ++z)
+        _cellMembers[--_cellStarts[static_cast<size_t>(x * rows + z)]] = i;
     }
-    visitCells(_sweep[i], [this, i](size_t at) { _cellMembers[_cellFill[at]++] = i; });
   }
 
   // A pair sharing several cells is tested only in the cell holding the low corner of the overlap
-  // of their bounds.
+  // of their bounds, which is the cell of the larger low cell indices since the mapping is
+  // monotonic. Each pair goes to TestPair in sweep order.
   for (size_t at = 0; at + 1 < _cellStarts.size(); ++at) {
-    for (uint32_t i = _cellStarts[at]; i < _cellStarts[at + 1]; ++i) {
-      const SweepEntry& a = _sweep[_cellMembers[i]];
-      for (uint32_t j = i + 1; j < _cellStarts[at + 1]; ++j) {
-        const SweepEntry& b = _sweep[_cellMembers[j]];
-        const int64_t cornerX = indexOf(std::max(a.min.x, b.min.x), lowX, columns);
-        const int64_t cornerZ = indexOf(std::max(a.min.z, b.min.z), lowZ, rows);
+    const uint32_t begin = _cellStarts[at], end = _cellStarts[at + 1];
+    for (uint32_t i = begin; i < end; ++i) {
+      const uint32_t later = _cellMembers[i];
+      const CellSpan& b = _spans[later];
+      for (uint32_t j = i + 1; j < end; ++j) {
+        const uint32_t earlier = _cellMembers[j];
+        const CellSpan& a = _spans[earlier];
+        const int64_t cornerX = std::max(a.x0, b.x0), cornerZ = std::max(a.z0, b.z0);
         if (static_cast<size_t>(cornerX * rows + cornerZ) != at) continue;
-        TestPair(a, b);
+        TestPair(_sweep[earlier], _sweep[later]);
       }
     }
   }

@@ -124,8 +124,11 @@ class PhysicsWorld {
   // The broad phase's uniform grid over the floor (X and Z), rebuilt each step: the sweep indices
   // of each cell's colliders, cell after cell, and the colliders too large for the grid, tested
   // against every other.
+  struct CellSpan {
+    int32_t x0, x1, z0, z1;  // the columns and rows of the cells a collider covers
+  };
+  std::vector<CellSpan> _spans;       // per sweep entry
   std::vector<uint32_t> _cellStarts;  // per cell, where its members begin; one more at the end
-  std::vector<uint32_t> _cellFill;
   std::vector<uint32_t> _cellMembers;
   std::vector<uint32_t> _large;  // ascending
 };
