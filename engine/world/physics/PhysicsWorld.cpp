@@ -137,28 +137,34 @@ void PhysicsWorld::RefreshProxies() {
     for (uint32_t slot : _reshaped) _proxies[slot].reshaped = false;
     _reshaped.clear();
   }
-  // Shapes made now stay good while no transform on their chains changes after this stamp.
+  // Shapes made now stay good while no transform on their chains changes after this stamp. The
+  // stamps, proxies and colliders are scattered over the heap: the passes load them a few entries
+  // ahead of their use.
   const uint64_t now = Transform::LastChange();
-  bool sorted = true;
-  float lastX = -INFINITY;
-  constexpr size_t kAhead = 8;  // the stamps are scattered over the heap: load them early
+  constexpr size_t kAhead = 8;
+  _stale.clear();
   for (size_t i = 0; i < std::min(kAhead, _sweep.size()); ++i) _sweep[i].transform->PrefetchChange();
   for (size_t i = 0; i < _sweep.size(); ++i) {
     if (i + kAhead < _sweep.size()) _sweep[i + kAhead].transform->PrefetchChange();
-    SweepEntry& entry = _sweep[i];
-    if (entry.shapeStamp == kNoShape || entry.transform->ChangedSince(entry.shapeStamp)) {
-      Proxy& proxy = _proxies[entry.slot];
-      proxy.shape = proxy.collider->WorldShape();
-      const Bounds bounds = proxy.shape.GetBounds();
-      entry.min = bounds.Min();
-      entry.max = bounds.Max();
-      entry.trigger = proxy.collider->IsTrigger();
-      entry.shapeStamp = now;
-    }
-    sorted = sorted && !(entry.min.x < lastX);
-    lastX = entry.min.x;
+    const SweepEntry& entry = _sweep[i];
+    if (entry.shapeStamp == kNoShape || entry.transform->ChangedSince(entry.shapeStamp))
+      _stale.push_back(static_cast<uint32_t>(i));
   }
-  if (!sorted) SortSweep();
+  for (size_t k = 0; k < _stale.size(); ++k) {
+    if (k + 2 * kAhead < _stale.size()) __builtin_prefetch(&_proxies[_sweep[_stale[k + 2 * kAhead]].slot]);
+    if (k + kAhead < _stale.size()) __builtin_prefetch(_proxies[_sweep[_stale[k + kAhead]].slot].collider);
+    SweepEntry& entry = _sweep[_stale[k]];
+    Proxy& proxy = _proxies[entry.slot];
+    proxy.shape = proxy.collider->WorldShape();
+    const Bounds bounds = proxy.shape.GetBounds();
+    entry.min = bounds.Min();
+    entry.max = bounds.Max();
+    entry.trigger = proxy.collider->IsTrigger();
+    entry.shapeStamp = now;
+  }
+  if (!std::is_sorted(_sweep.begin(), _sweep.end(),
+                      [](const SweepEntry& a, const SweepEntry& b) { return a.min.x < b.min.x; }))
+    SortSweep();
 }
 
 void PhysicsWorld::SortSweep() {

@@ -117,6 +117,7 @@ class PhysicsWorld {
   std::vector<uint32_t> _freeSlots;
   std::vector<SweepEntry> _sweep;   // one per collider, by the low X of its bounds
   std::vector<uint32_t> _reshaped;  // slots whose shapes are to be made again
+  std::vector<uint32_t> _stale;     // scratch: the sweep entries whose shapes a step makes again
   std::vector<PairKey> _pairs;      // overlapping now, sorted
   std::vector<PairKey> _found;      // scratch for the step's broad and narrow phase
   std::vector<Contact> _contacts;
