@@ -192,12 +192,12 @@ void PhysicsWorld::TestPair(const SweepEntry& a, const SweepEntry& b) {
   if (b.min.x > a.max.x || b.max.x < a.min.x || b.min.y > a.max.y || b.max.y < a.min.y || b.min.z > a.max.z ||
       b.max.z < a.min.z)
     return;
-  if (!_proxies[a.slot].shape.Overlaps(_proxies[b.slot].shape)) return;
-  _found.push_back(MakePair(a.slot, b.slot));
+  _candidates.push_back({a.slot, b.slot});
 }
 
 void PhysicsWorld::FindPairs() {
   _found.clear();
+  _candidates.clear();
   _large.clear();
   if (_sweep.empty()) return;
   // A grid over the colliders' extent on the floor, its cells twice their mean footprint (a
@@ -287,7 +287,26 @@ void PhysicsWorld::FindPairs() {
       TestPair(a, _sweep[j]);
     }
   }
+  NarrowPhase();
   std::sort(_found.begin(), _found.end());
+}
+
+void PhysicsWorld::NarrowPhase() {
+  // The shapes are read by slot, scattered: loaded a few candidates ahead.
+  constexpr size_t kAhead = 8;
+  const auto prefetch = [this](uint32_t slot) {
+    const auto* shape = reinterpret_cast<const char*>(&_proxies[slot].shape);
+    __builtin_prefetch(shape);
+    __builtin_prefetch(shape + sizeof(ColliderShape) - 1);
+  };
+  for (size_t k = 0; k < _candidates.size(); ++k) {
+    if (k + kAhead < _candidates.size()) {
+      prefetch(_candidates[k + kAhead].first);
+      prefetch(_candidates[k + kAhead].second);
+    }
+    const auto [first, second] = _candidates[k];
+    if (_proxies[first].shape.Overlaps(_proxies[second].shape)) _found.push_back(MakePair(first, second));
+  }
 }
 
 void PhysicsWorld::CollectContacts() {
@@ -315,7 +334,16 @@ bool PhysicsWorld::IsLive(uint32_t slot, uint32_t serial) const {
 
 void PhysicsWorld::DeliverContacts() {
   // A hook may switch off either side: each delivery checks that both are still in the world.
-  for (const Contact& contact : _contacts) {
+  // The objects of the contacts a few ahead are loaded early (a hint only: a slot emptied by a hook
+  // meanwhile is read as it is then).
+  constexpr size_t kAhead = 4;
+  for (size_t k = 0; k < _contacts.size(); ++k) {
+    if (k + kAhead < _contacts.size()) {
+      const PairKey ahead = _contacts[k + kAhead].pair;
+      __builtin_prefetch(_proxies[LowSlot(ahead)].object);
+      __builtin_prefetch(_proxies[HighSlot(ahead)].object);
+    }
+    const Contact& contact = _contacts[k];
     const uint32_t low = LowSlot(contact.pair), high = HighSlot(contact.pair);
     if (!IsLive(low, contact.serialLow) || !IsLive(high, contact.serialHigh)) continue;
     _proxies[low].object->SendContact(contact.notice, *_proxies[high].collider);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FrameHooks.h"
@@ -102,8 +103,10 @@ class PhysicsWorld {
   void RefreshProxies();
   void SortSweep();
   void FindPairs();
-  // The broad and narrow phase for two entries of the sweep: the pair goes to _found on contact.
+  // The broad phase for two entries of the sweep: a pair whose bounds touch goes to _candidates.
   void TestPair(const SweepEntry& a, const SweepEntry& b);
+  // The candidates whose shapes overlap go to _found.
+  void NarrowPhase();
   void CollectContacts();
   void DeliverContacts();
   bool IsLive(uint32_t slot, uint32_t serial) const;
@@ -120,6 +123,8 @@ class PhysicsWorld {
   std::vector<uint32_t> _stale;     // scratch: the sweep entries whose shapes a step makes again
   std::vector<PairKey> _pairs;      // overlapping now, sorted
   std::vector<PairKey> _found;      // scratch for the step's broad and narrow phase
+  // Scratch: the slots of the pairs whose bounds touch, each in sweep order.
+  std::vector<std::pair<uint32_t, uint32_t>> _candidates;
   std::vector<Contact> _contacts;
   std::vector<Rigidbody*> _bodies;
   // The broad phase's uniform grid over the floor (X and Z), rebuilt each step: the sweep indices
