@@ -152,7 +152,12 @@ void PhysicsWorld::RefreshProxies() {
   }
   for (size_t k = 0; k < _stale.size(); ++k) {
     if (k + 2 * kAhead < _stale.size()) __builtin_prefetch(&_proxies[_sweep[_stale[k + 2 * kAhead]].slot]);
-    if (k + kAhead < _stale.size()) __builtin_prefetch(_proxies[_sweep[_stale[k + kAhead]].slot].collider);
+    if (k + kAhead < _stale.size()) {
+      const SweepEntry& ahead = _sweep[_stale[k + kAhead]];
+      __builtin_prefetch(_proxies[ahead.slot].collider);
+      // The stamp pass loaded the transform's head; its local values may lie on the next line.
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead.transform) + sizeof(Transform) - 1);
+    }
     SweepEntry& entry = _sweep[_stale[k]];
     Proxy& proxy = _proxies[entry.slot];
     proxy.shape = proxy.collider->WorldShape();
