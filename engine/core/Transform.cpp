@@ -22,6 +22,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 position) {
   _localPosition = _parent == nullptr ? position : _parent->InverseTransformPoint(position);
+  Touch();
 }
 
 Quaternion Transform::Rotation() const {
@@ -30,6 +31,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion rotation) {
   _localRotation = _parent == nullptr ? rotation : Quaternion::Inverse(_parent->Rotation()) * rotation;
+  Touch();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -89,6 +91,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   Scene& scene = _gameObject->GetScene();
   Detach();
   _parent = parent;
+  Touch();
   if (parent != nullptr) {
     parent->_children.push_back(this);
   } else {
@@ -102,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     const Vector3 parentScale = parent != nullptr ? parent->LossyScale() : Vector3::One();
     _localScale = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
                    SafeDivide(scale.z, parentScale.z)};
+    Touch();
   }
   _gameObject->RefreshActivation();
 }

@@ -15,6 +15,10 @@ class GameObject;
 // Position, rotation and scale of a game object relative to its parent, and its place in the
 // hierarchy. World values are computed from the parent chain on every read: always exact, no cache
 // to keep in step. Left-handed, +Y up, +Z forward.
+//
+// Each change of the local values or the parent stamps the transform with a number larger than any
+// given before, so that a cache of world values can tell whether it is still good (see
+// ChangedSince). Main thread only, like every transform.
 class Transform {
  public:
   Transform(const Transform&) = delete;
@@ -23,14 +27,23 @@ class Transform {
   GameObject& GetGameObject() const { return *_gameObject; }
 
   Vector3 LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 position) { _localPosition = position; }
+  void SetLocalPosition(Vector3 position) {
+    _localPosition = position;
+    Touch();
+  }
   Quaternion LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+  void SetLocalRotation(Quaternion rotation) {
+    _localRotation = rotation;
+    Touch();
+  }
   Vector3 LocalScale() const { return _localScale; }
-  void SetLocalScale(Vector3 scale) { _localScale = scale; }
+  void SetLocalScale(Vector3 scale) {
+    _localScale = scale;
+    Touch();
+  }
   // Degrees, each in [0, 360).
   Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
   Vector3 Position() const;
   void SetPosition(Vector3 position);
@@ -50,6 +63,20 @@ class Transform {
 
   // Turns the forward axis towards the point, with `up` as the hint for the up axis.
   void LookAt(Vector3 point, Vector3 up = Vector3::Up());
+
+  // The latest change stamp given out to any transform: a cache of world values made now is good
+  // for as long as ChangedSince(it) stays false.
+  static uint64_t LastChange() { return _lastChange; }
+  // Whether this transform or one of its ancestors changed its local values or parent after the
+  // stamp was given out.
+  bool ChangedSince(uint64_t stamp) const {
+    for (const Transform* at = this; at != nullptr; at = at->_parent) {
+      if (at->_changed > stamp) return true;
+    }
+    return false;
+  }
+  // A hint that ChangedSince will be asked soon, for loops over many transforms.
+  void PrefetchChange() const { __builtin_prefetch(&_changed); }
 
   Transform* Parent() const { return _parent; }
   Transform& Root();
@@ -77,9 +104,14 @@ class Transform {
   // Removes this transform from its parent's children or its scene's roots.
   void Detach();
   std::vector<Transform*>& Siblings();
+  void Touch() { _changed = ++_lastChange; }
+
+  // Process-wide, so that stamps never repeat: only their order is ever read.
+  static inline uint64_t _lastChange = 0;
 
   GameObject* _gameObject;
   Transform* _parent = nullptr;
+  uint64_t _changed = 0;  // next to the parent: ChangedSince reads both
   std::vector<Transform*> _children;
   Vector3 _localPosition = Vector3::Zero();
   Quaternion _localRotation = Quaternion::Identity();

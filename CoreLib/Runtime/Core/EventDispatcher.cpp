@@ -6,6 +6,23 @@
 
 namespace vn::corelib {
 
+EventDispatcher::~EventDispatcher() {
+  for (Resolution* resolution : _resolutions) *resolution = Resolution{};
+}
+
+void EventDispatcher::Resolve(std::string_view eventName, Resolution& resolution) {
+  if (resolution.dispatcher != nullptr) resolution.dispatcher->Release(resolution);
+  resolution.slots = Get(eventName, true);
+  resolution.dispatcher = this;
+  _resolutions.push_back(&resolution);
+}
+
+void EventDispatcher::Release(Resolution& resolution) {
+  if (resolution.dispatcher != this) return;
+  std::erase(_resolutions, &resolution);
+  resolution = Resolution{};
+}
+
 void EventDispatcher::AddListeners(const Pairs& pairs) {
   for (const auto& [eventName, handler] : pairs) AddListener(eventName, handler);
 }
@@ -35,6 +52,8 @@ void EventDispatcher::Reset() {
     for (auto& slot : slots) Retire(slot);
   }
   _dispatching = false;
+  for (Resolution* resolution : _resolutions) *resolution = Resolution{};
+  _resolutions.clear();
   _map.clear();
   _generation = NextGeneration();
 }

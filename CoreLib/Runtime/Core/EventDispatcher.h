@@ -32,6 +32,7 @@ class EventDispatcher {
   EventDispatcher() : _generation(NextGeneration()) {}
   EventDispatcher(const EventDispatcher&) = delete;
   EventDispatcher& operator=(const EventDispatcher&) = delete;
+  ~EventDispatcher();
 
   static constexpr int32_t MAX_PARAMS = 3;
   using Pairs = std::vector<std::pair<std::string, engine::Action<>>>;
@@ -59,6 +60,16 @@ class EventDispatcher {
   // The handlers of one id by payload count, found once: see KEvent::Channel.
   class Slots : public std::array<std::shared_ptr<const EventHandlersBase>, MAX_PARAMS + 1> {};
   Slots& SlotsOf(std::string_view eventName) { return *Get(eventName, true); }
+  // Where a holder found an id's slots in a dispatcher. The dispatcher empties every resolution it
+  // handed out when it forgets its ids (Reset) or is destroyed, so a holder that finds its
+  // resolution set may use it without looking the id up. The holder gives it back (Release) before
+  // it goes.
+  struct Resolution {
+    EventDispatcher* dispatcher = nullptr;
+    Slots* slots = nullptr;
+  };
+  void Resolve(std::string_view eventName, Resolution& resolution);
+  void Release(Resolution& resolution);
   // Changes whenever the dispatcher forgets its ids, so that a resolved id can tell it is stale.
   uint64_t Generation() const { return _generation; }
   // Dispatch for a resolved id: handlers of exactly the values' types are called with them as they
@@ -118,6 +129,7 @@ class EventDispatcher {
 
   std::unordered_map<std::string, Slots, TextHash, std::equal_to<>> _map;
   std::vector<std::shared_ptr<const EventHandlersBase>> _retired;
+  std::vector<Resolution*> _resolutions;
   uint64_t _generation;
   bool _dispatching = false;
   int32_t _invoking = 0;

@@ -8,6 +8,7 @@
 #include "CoreLib/Runtime/Core/EventDispatcher.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 
 namespace vn::corelib {
 
@@ -48,25 +49,41 @@ class KEvent {
   class Channel {
    public:
     explicit Channel(std::string eventName) : _eventName(std::move(eventName)) {}
+    // A copy resolves the id on its own.
+    Channel(const Channel& other) : _eventName(other._eventName) {}
+    Channel& operator=(const Channel& other) {
+      if (this != &other) {
+        Forget();
+        _eventName = other._eventName;
+      }
+      return *this;
+    }
+    ~Channel() { Forget(); }
 
     void AddListener(const engine::Action<Args...>& handler) { Global().AddListener(_eventName, handler); }
     void RemoveListener(const engine::Action<Args...>& handler) {
       Global().RemoveListener(_eventName, handler);
     }
     void Dispatch(const Args&... values) {
-      Dispatcher& global = Global();
-      if (_slots == nullptr || _generation != global.Generation()) {
-        _slots = &global.SlotsOf(_eventName);
-        _generation = global.Generation();
-      }
-      global.DispatchTo(*_slots, _eventName, values...);
+      // The global dispatcher of the runtime that resolved the id, kept until that dispatcher
+      // forgets its ids or goes, or another runtime is the current one.
+      if (_resolution.dispatcher == nullptr || _runtime != engine::Runtime::TryCurrent()) Resolve();
+      _resolution.dispatcher->DispatchTo(*_resolution.slots, _eventName, values...);
     }
     const std::string& EventName() const { return _eventName; }
 
    private:
+    void Resolve() {
+      Global().Resolve(_eventName, _resolution);
+      _runtime = engine::Runtime::TryCurrent();
+    }
+    void Forget() {
+      if (_resolution.dispatcher != nullptr) _resolution.dispatcher->Release(_resolution);
+    }
+
     std::string _eventName;
-    Dispatcher::Slots* _slots = nullptr;
-    uint64_t _generation = 0;
+    Dispatcher::Resolution _resolution;
+    const engine::Runtime* _runtime = nullptr;
   };
 
   // The dispatcher of a source object: the existing one, else a new one when `autoNew`, else null.

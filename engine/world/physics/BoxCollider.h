@@ -8,7 +8,10 @@ namespace engine {
 class BoxCollider : public Collider {
  public:
   Vector3 Size() const { return _size; }
-  void SetSize(Vector3 size) { _size = size; }
+  void SetSize(Vector3 size) {
+    _size = size;
+    ShapeChanged();
+  }
 
   ColliderShape WorldShape() const override;
 

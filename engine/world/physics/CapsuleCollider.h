@@ -16,11 +16,20 @@ class CapsuleCollider : public Collider {
   }
 
   float Radius() const { return _radius; }
-  void SetRadius(float radius) { _radius = radius; }
+  void SetRadius(float radius) {
+    _radius = radius;
+    ShapeChanged();
+  }
   float Height() const { return _height; }
-  void SetHeight(float height) { _height = height; }
+  void SetHeight(float height) {
+    _height = height;
+    ShapeChanged();
+  }
   Direction GetDirection() const { return _direction; }
-  void SetDirection(Direction direction) { _direction = direction; }
+  void SetDirection(Direction direction) {
+    _direction = direction;
+    ShapeChanged();
+  }
 
   ColliderShape WorldShape() const override;
 

@@ -18,4 +18,8 @@ void Collider::OnDisable() {
   PhysicsWorld::Current().Remove(*this);
 }
 
+void Collider::ShapeChanged() {
+  if (_slot != kNoSlot) PhysicsWorld::Current().Reshape(*this);
+}
+
 }  // namespace engine

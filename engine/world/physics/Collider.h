@@ -19,10 +19,16 @@ class Collider : public Component {
   void SetEnabled(bool enabled) { ChangeEnabled(enabled); }
 
   bool IsTrigger() const { return _isTrigger; }
-  void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+  void SetIsTrigger(bool isTrigger) {
+    _isTrigger = isTrigger;
+    ShapeChanged();
+  }
   // The volume's centre in the object's local space.
   Vector3 Center() const { return _center; }
-  void SetCenter(Vector3 center) { _center = center; }
+  void SetCenter(Vector3 center) {
+    _center = center;
+    ShapeChanged();
+  }
 
   // The volume in world space, from the transform as it is now.
   virtual ColliderShape WorldShape() const = 0;
@@ -39,6 +45,9 @@ class Collider : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // Every setter of data the world shape or the trigger flag is made from calls it: the physics
+  // world keeps each shape until its transform or this data changes.
+  void ShapeChanged();
 
  private:
   friend class PhysicsWorld;

@@ -93,7 +93,7 @@ void PhysicsWorld::Add(Collider& collider) {
   proxy.object = &collider.GetGameObject();
   proxy.serial = ++_lastSerial;
   collider._slot = slot;
-  _sweep.push_back({{}, {}, proxy.object, slot, false});
+  _sweep.push_back({{}, {}, &proxy.object->GetTransform(), kNoShape, slot, false});
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -102,8 +102,10 @@ void PhysicsWorld::Remove(Collider& collider) {
   // Its pairs end silently: no exit on either side.
   std::erase_if(_pairs, [slot](PairKey pair) { return LowSlot(pair) == slot || HighSlot(pair) == slot; });
   std::erase_if(_sweep, [slot](const SweepEntry& entry) { return entry.slot == slot; });
+  if (_proxies[slot].reshaped) std::erase(_reshaped, slot);
   _proxies[slot].collider = nullptr;
   _proxies[slot].object = nullptr;
+  _proxies[slot].reshaped = false;
   _freeSlots.push_back(slot);
   collider._slot = Collider::kNoSlot;
 }
@@ -120,34 +122,87 @@ void PhysicsWorld::MoveBodies(float deltaTime) {
   for (Rigidbody* body : _bodies) body->Integrate(deltaTime, _gravity, _groundHeight);
 }
 
+void PhysicsWorld::Reshape(const Collider& collider) {
+  Proxy& proxy = _proxies[collider._slot];
+  if (proxy.reshaped) return;
+  proxy.reshaped = true;
+  _reshaped.push_back(collider._slot);
+}
+
 void PhysicsWorld::RefreshProxies() {
-  for (SweepEntry& entry : _sweep) {
+  if (!_reshaped.empty()) {
+    for (SweepEntry& entry : _sweep) {
+      if (_proxies[entry.slot].reshaped) entry.shapeStamp = kNoShape;
+    }
+    for (uint32_t slot : _reshaped) _proxies[slot].reshaped = false;
+    _reshaped.clear();
+  }
+  // Shapes made now stay good while no transform on their chains changes after this stamp. The
+  // stamps, proxies and colliders are scattered over the heap: the passes load them a few entries
+  // ahead of their use.
+  const uint64_t now = Transform::LastChange();
+  constexpr size_t kAhead = 8;
+  _stale.clear();
+  for (size_t i = 0; i < std::min(kAhead, _sweep.size()); ++i) _sweep[i].transform->PrefetchChange();
+  for (size_t i = 0; i < _sweep.size(); ++i) {
+    if (i + kAhead < _sweep.size()) _sweep[i + kAhead].transform->PrefetchChange();
+    const SweepEntry& entry = _sweep[i];
+    if (entry.shapeStamp == kNoShape || entry.transform->ChangedSince(entry.shapeStamp))
+      _stale.push_back(static_cast<uint32_t>(i));
+  }
+  for (size_t k = 0; k < _stale.size(); ++k) {
+    if (k + 2 * kAhead < _stale.size()) __builtin_prefetch(&_proxies[_sweep[_stale[k + 2 * kAhead]].slot]);
+    if (k + kAhead < _stale.size()) {
+      const SweepEntry& ahead = _sweep[_stale[k + kAhead]];
+      __builtin_prefetch(_proxies[ahead.slot].collider);
+      // The stamp pass loaded the transform's head; its local values may lie on the next line.
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead.transform) + sizeof(Transform) - 1);
+    }
+    SweepEntry& entry = _sweep[_stale[k]];
     Proxy& proxy = _proxies[entry.slot];
     proxy.shape = proxy.collider->WorldShape();
     const Bounds bounds = proxy.shape.GetBounds();
     entry.min = bounds.Min();
     entry.max = bounds.Max();
     entry.trigger = proxy.collider->IsTrigger();
+    entry.shapeStamp = now;
   }
-  // Kept by the low X of the bounds, ties in their former order, for the ray casts. A stable merge
-  // sort: colliders added or moved far in one step cost n log n, never n squared.
   if (!std::is_sorted(_sweep.begin(), _sweep.end(),
                       [](const SweepEntry& a, const SweepEntry& b) { return a.min.x < b.min.x; }))
-    std::stable_sort(_sweep.begin(), _sweep.end(),
-                     [](const SweepEntry& a, const SweepEntry& b) { return a.min.x < b.min.x; });
+    SortSweep();
+}
+
+void PhysicsWorld::SortSweep() {
+  // Kept by the low X of the bounds, ties in their former order, for the ray casts. Between steps
+  // the order changes little, so an insertion sort does it in about one pass; past a budget of
+  // moves (colliders added or moved far) a stable merge sort finishes in n log n, never n squared.
+  // Both are stable, so the order is the same either way.
+  const auto byLowX = [](const SweepEntry& a, const SweepEntry& b) { return a.min.x < b.min.x; };
+  size_t budget = 4 * _sweep.size() + 64;
+  for (size_t i = 1; i < _sweep.size(); ++i) {
+    if (!byLowX(_sweep[i], _sweep[i - 1])) continue;
+    const SweepEntry moved = _sweep[i];
+    size_t at = i;
+    for (; at > 0 && byLowX(moved, _sweep[at - 1]) && budget > 0; --at, --budget) _sweep[at] = _sweep[at - 1];
+    _sweep[at] = moved;
+    if (budget == 0) {
+      std::stable_sort(_sweep.begin(), _sweep.end(), byLowX);
+      return;
+    }
+  }
 }
 
 void PhysicsWorld::TestPair(const SweepEntry& a, const SweepEntry& b) {
-  if (!(a.trigger || b.trigger) || a.object == b.object) return;
+  if (!(a.trigger || b.trigger) || a.transform == b.transform) return;
   if (b.min.x > a.max.x || b.max.x < a.min.x || b.min.y > a.max.y || b.max.y < a.min.y || b.min.z > a.max.z ||
       b.max.z < a.min.z)
     return;
-  if (!_proxies[a.slot].shape.Overlaps(_proxies[b.slot].shape)) return;
-  _found.push_back(MakePair(a.slot, b.slot));
+  _candidates.push_back({a.slot, b.slot});
 }
 
 void PhysicsWorld::FindPairs() {
   _found.clear();
+  _candidates.clear();
   _large.clear();
   if (_sweep.empty()) return;
   // A grid over the colliders' extent on the floor, its cells twice their mean footprint (a
@@ -171,56 +226,59 @@ void PhysicsWorld::FindPairs() {
     cell = std::max(width, depth) / std::sqrt(mostCells) + 1e-3;
   const auto columns = static_cast<int64_t>(width / cell) + 1;
   const auto rows = static_cast<int64_t>(depth / cell) + 1;
-  const auto indexOf = [cell](float at, float low, int64_t size) -> int64_t {
-    const double index = std::floor((static_cast<double>(at) - low) / cell);
+  // Multiplying by the inverse may round a boundary the other way than dividing would; it does so
+  // the same way every time, and any monotonic cell mapping finds the same pairs.
+  const double inverse = 1.0 / cell;
+  const auto indexOf = [inverse](float at, float low, int64_t size) -> int32_t {
+    const double index = std::floor((static_cast<double>(at) - low) * inverse);
     if (!(index > 0)) return 0;  // below, or not a number
-    return index < static_cast<double>(size - 1) ? static_cast<int64_t>(index) : size - 1;
+    return static_cast<int32_t>(index < static_cast<double>(size - 1) ? static_cast<int64_t>(index)
+                                                                      : size - 1);
   };
   constexpr int64_t kMostCellsPerCollider = 16;  // beyond, tested against every other collider
 
-  // Counting sort of (cell, collider) by cell: count, then place.
+  // Each collider's cells, once; then a counting sort of (cell, collider) by cell: count, then
+  // place from each cell's end, so the cells end up holding their colliders in reverse sweep order.
+  _spans.resize(_sweep.size());
   _cellStarts.assign(static_cast<size_t>(columns * rows) + 1, 0);
-  const auto visitCells = [&](const SweepEntry& entry, auto visit) {
-    const int64_t x0 = indexOf(entry.min.x, lowX, columns), x1 = indexOf(entry.max.x, lowX, columns);
-    const int64_t z0 = indexOf(entry.min.z, lowZ, rows), z1 = indexOf(entry.max.z, lowZ, rows);
-    for (int64_t x = x0; x <= x1; ++x) {
-      for (int64_t z = z0; z <= z1; ++z) visit(static_cast<size_t>(x * rows + z));
-    }
-  };
-  const auto isLarge = [&](const SweepEntry& entry) {
-    const int64_t x0 = indexOf(entry.min.x, lowX, columns), x1 = indexOf(entry.max.x, lowX, columns);
-    const int64_t z0 = indexOf(entry.min.z, lowZ, rows), z1 = indexOf(entry.max.z, lowZ, rows);
-    return (x1 - x0 + 1) * (z1 - z0 + 1) > kMostCellsPerCollider;
-  };
   for (uint32_t i = 0; i < _sweep.size(); ++i) {
-    if (isLarge(_sweep[i])) {
+    const SweepEntry& entry = _sweep[i];
+    CellSpan& span = _spans[i];
+    span = {indexOf(entry.min.x, lowX, columns), indexOf(entry.max.x, lowX, columns),
+            indexOf(entry.min.z, lowZ, rows), indexOf(entry.max.z, lowZ, rows)};
+    if (int64_t{span.x1 - span.x0 + 1} * (span.z1 - span.z0 + 1) > kMostCellsPerCollider) {
       _large.push_back(i);
-    } else {
-      visitCells(_sweep[i], [this](size_t at) { ++_cellStarts[at + 1]; });
+      span.x1 = span.x0 - 1;  // in no cell
+      continue;
+    }
+    for (int64_t x = span.x0; x <= span.x1; ++x) {
+      for (int64_t z = span.z0; z <= span.z1; ++z) ++_cellStarts[static_cast<size_t>(x * rows + z)];
     }
   }
   for (size_t i = 1; i < _cellStarts.size(); ++i) _cellStarts[i] += _cellStarts[i - 1];
   _cellMembers.resize(_cellStarts.back());
-  _cellFill.assign(_cellStarts.begin(), _cellStarts.end() - 1);
-  for (uint32_t i = 0, large = 0; i < _sweep.size(); ++i) {
-    if (large < _large.size() && _large[large] == i) {
-      ++large;
-      continue;
+  for (uint32_t i = 0; i < _sweep.size(); ++i) {
+    const CellSpan& span = _spans[i];
+    for (int64_t x = span.x0; x <= span.x1; ++x) {
+      for (int64_t z = span.z0; z <= span.z1; ++z)
+        _cellMembers[--_cellStarts[static_cast<size_t>(x * rows + z)]] = i;
     }
-    visitCells(_sweep[i], [this, i](size_t at) { _cellMembers[_cellFill[at]++] = i; });
   }
 
   // A pair sharing several cells is tested only in the cell holding the low corner of the overlap
-  // of their bounds.
+  // of their bounds, which is the cell of the larger low cell indices since the mapping is
+  // monotonic. Each pair goes to TestPair in sweep order.
   for (size_t at = 0; at + 1 < _cellStarts.size(); ++at) {
-    for (uint32_t i = _cellStarts[at]; i < _cellStarts[at + 1]; ++i) {
-      const SweepEntry& a = _sweep[_cellMembers[i]];
-      for (uint32_t j = i + 1; j < _cellStarts[at + 1]; ++j) {
-        const SweepEntry& b = _sweep[_cellMembers[j]];
-        const int64_t cornerX = indexOf(std::max(a.min.x, b.min.x), lowX, columns);
-        const int64_t cornerZ = indexOf(std::max(a.min.z, b.min.z), lowZ, rows);
+    const uint32_t begin = _cellStarts[at], end = _cellStarts[at + 1];
+    for (uint32_t i = begin; i < end; ++i) {
+      const uint32_t later = _cellMembers[i];
+      const CellSpan& b = _spans[later];
+      for (uint32_t j = i + 1; j < end; ++j) {
+        const uint32_t earlier = _cellMembers[j];
+        const CellSpan& a = _spans[earlier];
+        const int64_t cornerX = std::max(a.x0, b.x0), cornerZ = std::max(a.z0, b.z0);
         if (static_cast<size_t>(cornerX * rows + cornerZ) != at) continue;
-        TestPair(a, b);
+        TestPair(_sweep[earlier], _sweep[later]);
       }
     }
   }
@@ -234,7 +292,26 @@ void PhysicsWorld::FindPairs() {
       TestPair(a, _sweep[j]);
     }
   }
+  NarrowPhase();
   std::sort(_found.begin(), _found.end());
+}
+
+void PhysicsWorld::NarrowPhase() {
+  // The shapes are read by slot, scattered: loaded a few candidates ahead.
+  constexpr size_t kAhead = 8;
+  const auto prefetch = [this](uint32_t slot) {
+    const auto* shape = reinterpret_cast<const char*>(&_proxies[slot].shape);
+    __builtin_prefetch(shape);
+    __builtin_prefetch(shape + sizeof(ColliderShape) - 1);
+  };
+  for (size_t k = 0; k < _candidates.size(); ++k) {
+    if (k + kAhead < _candidates.size()) {
+      prefetch(_candidates[k + kAhead].first);
+      prefetch(_candidates[k + kAhead].second);
+    }
+    const auto [first, second] = _candidates[k];
+    if (_proxies[first].shape.Overlaps(_proxies[second].shape)) _found.push_back(MakePair(first, second));
+  }
 }
 
 void PhysicsWorld::CollectContacts() {
@@ -262,7 +339,16 @@ bool PhysicsWorld::IsLive(uint32_t slot, uint32_t serial) const {
 
 void PhysicsWorld::DeliverContacts() {
   // A hook may switch off either side: each delivery checks that both are still in the world.
-  for (const Contact& contact : _contacts) {
+  // The objects of the contacts a few ahead are loaded early (a hint only: a slot emptied by a hook
+  // meanwhile is read as it is then).
+  constexpr size_t kAhead = 4;
+  for (size_t k = 0; k < _contacts.size(); ++k) {
+    if (k + kAhead < _contacts.size()) {
+      const PairKey ahead = _contacts[k + kAhead].pair;
+      __builtin_prefetch(_proxies[LowSlot(ahead)].object);
+      __builtin_prefetch(_proxies[HighSlot(ahead)].object);
+    }
+    const Contact& contact = _contacts[k];
     const uint32_t low = LowSlot(contact.pair), high = HighSlot(contact.pair);
     if (!IsLive(low, contact.serialLow) || !IsLive(high, contact.serialHigh)) continue;
     _proxies[low].object->SendContact(contact.notice, *_proxies[high].collider);

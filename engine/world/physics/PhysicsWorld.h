@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FrameHooks.h"
@@ -25,8 +26,10 @@ class Runtime;
 // Each step moves the bodies, then finds the overlapping collider pairs of which at least one is a
 // trigger (colliders of one object never pair) and delivers to every component of both objects
 // enter for a new pair, stay for a kept one and exit for one that came apart. The pairs live in a
-// sorted flat set; the broad phase sorts the colliders along X each step (an insertion sort over an
-// almost sorted order) and sweeps, so a step in steady state allocates nothing.
+// sorted flat set. Each collider's world shape is kept from step to step until its transform (or an
+// ancestor) changes or the collider's own shape data does, so colliders that stay put cost no shape
+// work. The colliders are kept sorted along X (an insertion sort over an almost sorted order) and a
+// uniform grid finds the candidate pairs, so a step in steady state allocates nothing.
 class PhysicsWorld {
  public:
   // The world of the live runtime, made on first use.
@@ -65,17 +68,21 @@ class PhysicsWorld {
   struct Proxy {
     Collider* collider = nullptr;  // null while the slot is free
     GameObject* object = nullptr;
-    uint32_t serial = 0;  // tells a slot's successive colliders apart
+    uint32_t serial = 0;    // tells a slot's successive colliders apart
+    bool reshaped = false;  // in _reshaped
     ColliderShape shape;
   };
   // What the sweep reads of a collider, kept compact and in sweep order so it walks memory in line.
   struct SweepEntry {
     Vector3 min;
     Vector3 max;
-    const GameObject* object;
+    const Transform* transform;  // of the collider's object: one per object
+    // The transform stamp the shape and bounds were made at; kNoShape when they are to be made.
+    uint64_t shapeStamp;
     uint32_t slot;
     bool trigger;
   };
+  static constexpr uint64_t kNoShape = UINT64_MAX;
   // Slots ordered low, high in one key: sorting the keys sorts the pairs.
   using PairKey = uint64_t;
   struct Contact {
@@ -89,12 +96,17 @@ class PhysicsWorld {
   void Remove(Collider& collider);
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
+  // The collider's own shape data or trigger flag changed: its shape is made again next step.
+  void Reshape(const Collider& collider);
 
   void MoveBodies(float deltaTime);
   void RefreshProxies();
+  void SortSweep();
   void FindPairs();
-  // The broad and narrow phase for two entries of the sweep: the pair goes to _found on contact.
+  // The broad phase for two entries of the sweep: a pair whose bounds touch goes to _candidates.
   void TestPair(const SweepEntry& a, const SweepEntry& b);
+  // The candidates whose shapes overlap go to _found.
+  void NarrowPhase();
   void CollectContacts();
   void DeliverContacts();
   bool IsLive(uint32_t slot, uint32_t serial) const;
@@ -106,16 +118,23 @@ class PhysicsWorld {
   uint32_t _lastSerial = 0;
   std::vector<Proxy> _proxies;
   std::vector<uint32_t> _freeSlots;
-  std::vector<SweepEntry> _sweep;  // one per collider, by the low X of its bounds
-  std::vector<PairKey> _pairs;     // overlapping now, sorted
-  std::vector<PairKey> _found;     // scratch for the step's broad and narrow phase
+  std::vector<SweepEntry> _sweep;   // one per collider, by the low X of its bounds
+  std::vector<uint32_t> _reshaped;  // slots whose shapes are to be made again
+  std::vector<uint32_t> _stale;     // scratch: the sweep entries whose shapes a step makes again
+  std::vector<PairKey> _pairs;      // overlapping now, sorted
+  std::vector<PairKey> _found;      // scratch for the step's broad and narrow phase
+  // Scratch: the slots of the pairs whose bounds touch, each in sweep order.
+  std::vector<std::pair<uint32_t, uint32_t>> _candidates;
   std::vector<Contact> _contacts;
   std::vector<Rigidbody*> _bodies;
   // The broad phase's uniform grid over the floor (X and Z), rebuilt each step: the sweep indices
   // of each cell's colliders, cell after cell, and the colliders too large for the grid, tested
   // against every other.
+  struct CellSpan {
+    int32_t x0, x1, z0, z1;  // the columns and rows of the cells a collider covers
+  };
+  std::vector<CellSpan> _spans;       // per sweep entry
   std::vector<uint32_t> _cellStarts;  // per cell, where its members begin; one more at the end
-  std::vector<uint32_t> _cellFill;
   std::vector<uint32_t> _cellMembers;
   std::vector<uint32_t> _large;  // ascending
 };

@@ -8,7 +8,10 @@ namespace engine {
 class SphereCollider : public Collider {
  public:
   float Radius() const { return _radius; }
-  void SetRadius(float radius) { _radius = radius; }
+  void SetRadius(float radius) {
+    _radius = radius;
+    ShapeChanged();
+  }
 
   ColliderShape WorldShape() const override;
 
