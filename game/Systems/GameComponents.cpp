@@ -1,9 +1,18 @@
 #include "game/Systems/GameComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/world/animation/StateMachineBehaviours.h"
 #include "game/Animations/AnimatorController.h"
 #include "game/Animations/AnimatorMoverController.h"
+#include "game/Animations/BoredBehaviour.h"
+#include "game/Animations/InteractionAreaAnimation.h"
+#include "game/Animations/InteractionIceScreamAnim.h"
+#include "game/Animations/ItemAnimations.h"
 #include "game/Animations/MoverAnimations.h"
+#include "game/Animations/TunrOnLightOnshelf.h"
+#include "game/Door/GateController.h"
+#include "game/Door/StoreGate.h"
+#include "game/Effects/PoolConfetti.h"
 #include "game/Item/Can.h"
 #include "game/Item/Cart.h"
 #include "game/Item/FrosterCup.h"
@@ -73,6 +82,14 @@ void RegisterGameComponents() {
   ComponentTypes::Register<MoverAnimations>("MoverAnimations");
   ComponentTypes::Register<AnimatorMoverController>("AnimatorMoverController");
   ComponentTypes::Register<AnimatorController>("AnimatorController");
+  ComponentTypes::Register<InteractionAreaAnimation>("InteractionAreaAnimation");
+  ComponentTypes::Register<InteractionIceScreamAnim>("InteractionIceScreamAnim");
+  ComponentTypes::Register<ItemAnimations>("ItemAnimations");
+  ComponentTypes::Register<TunrOnLightOnshelf>("TunrOnLightOnshelf");
+  ComponentTypes::Register<GateController>("GateController");
+  ComponentTypes::Register<StoreGate>("StoreGate");
+  ComponentTypes::Register<PoolConfetti>("PoolConfetti");
+  engine::StateMachineBehaviours::Register<BoredBehaviour>("BoredBehaviour");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
