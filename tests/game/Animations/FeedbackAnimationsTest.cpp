@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Instantiate.h"
 #include "engine/content/RecordFormat.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Event.h"
@@ -269,6 +270,34 @@ TEST_F(GoodsPoses, TheLightIsOnWhileShelvedAndOffWhileCarried) {
     }
     EXPECT_EQ(lamp->ActiveSelf(), row.lit) << row.event;
   }
+}
+
+// A goods template carries its pose, its models and its light; copies bind them to their own parts.
+class GoodsPoseContent : public testing::GameTest {};
+
+TEST_F(GoodsPoseContent, AGoodsTemplateBindsItsModelsAndLightToTheCopy) {
+  Write("templates/Lit.template.json", R"({"objects": [{"name": "Lit", "components": [
+      {"type": "Goods", "fields": {"_itemType": 9, "_shelfType": 5}},
+      {"type": "ItemAnimations", "fields": {"_targetShelfRotation": [0, 90, 0], "_targetShelfScale": [0, 0, 0],
+        "_targetInventoryScale": [0.8, 0.8, 0.8], "_targetInventoryRotation": [0, 180, 0],
+        "objInShelf": {"ref": 2}, "objDefault": {"ref": 3}}},
+      {"type": "TunrOnLightOnshelf", "fields": {"_light": {"ref": 4}}}],
+    "children": [{"id": 2, "name": "InShelf", "active": false}, {"id": 3, "name": "Default"},
+                 {"id": 4, "name": "Light", "active": false}]}]})");
+  const auto made = engine::Resources::Load<engine::Template>("templates/Lit");
+  ASSERT_NE(made, nullptr) << ::testing::PrintToString(Messages(engine::LogLevel::Error));
+  engine::GameObject& copy = engine::Instantiate(*made);
+  auto* poses = copy.GetComponent<ItemAnimations>();
+  ASSERT_NE(poses, nullptr);
+  EXPECT_EQ(poses->_targetShelfScale, engine::Vector3::One());
+  ASSERT_TRUE(poses->objInShelf);
+  EXPECT_EQ(&poses->objInShelf->GetTransform().Parent()->GetGameObject(), &copy);
+
+  copy.GetComponent<Goods>()->AddToShelf(0.15f);
+  for (int i = 0; i < 20; ++i) runtime->Step(kFrame);
+  EXPECT_TRUE(poses->objInShelf->ActiveSelf());
+  EXPECT_FALSE(poses->objDefault->ActiveSelf());
+  EXPECT_TRUE(copy.GetComponent<TunrOnLightOnshelf>()->_light->ActiveSelf());
 }
 
 // ---- Idle poses --------------------------------------------------------------------------------

@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/world/physics/BoxCollider.h"
@@ -12,6 +15,7 @@
 #include "game/Player/Player.h"
 #include "packages/tween/Ease.h"
 #include "tests/game/support/FrameTest.h"
+#include "tests/game/support/GameTest.h"
 
 namespace Kestrolane {
 namespace {
@@ -186,6 +190,34 @@ TEST_F(DoorsTest, TheEntranceSlidesEachPanelToItsOpenAndClosedXWithInSine) {
   Step(40);
   EXPECT_FLOAT_EQ(left.GetTransform().LocalPosition().x, -1.0f);
   EXPECT_FLOAT_EQ(right.GetTransform().LocalPosition().x, 1.0f);
+}
+
+class DoorContentTest : public testing::GameTest {};
+
+// A door template names its leaves and its ease; an ease the package does not have is refused.
+TEST_F(DoorContentTest, ADoorTemplateReadsItsLeavesAndEase) {
+  const auto door = [](const std::string& ease) {
+    return R"({"objects": [{"name": "StaffDoor", "components": [{"type": "GateController", "fields": {
+      "gate1": {"ref": 2}, "gate2": {"ref": 3}, "ease": )" +
+           ease + R"(, "isOneDirection": true}}],
+      "children": [{"id": 2, "name": "Leaf1"}, {"id": 3, "name": "Leaf2"}]}]})";
+  };
+  Write("templates/StaffDoor.template.json", door("2"));
+  const auto made = engine::Resources::Load<engine::Template>("templates/StaffDoor");
+  ASSERT_NE(made, nullptr) << ::testing::PrintToString(Messages(engine::LogLevel::Error));
+  auto* gate = engine::Instantiate<GateController>(*made);
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->ease, tween::Ease::InSine);
+  EXPECT_TRUE(gate->isOneDirection);
+  ASSERT_TRUE(gate->gate1);
+  EXPECT_EQ(gate->gate1->Name(), "Leaf1");
+  EXPECT_EQ(gate->gate2->Name(), "Leaf2");
+
+  Write("templates/BadDoor.template.json", door("9"));
+  EXPECT_EQ(engine::Resources::Load<engine::Template>("templates/BadDoor"), nullptr);
+  EXPECT_THAT(
+      Messages(engine::LogLevel::Error),
+      ::testing::Contains(::testing::HasSubstr("field 'ease': expected one of 0, 1, 2, 3, 4, 5, 6, got 9")));
 }
 
 }  // namespace
