@@ -23,7 +23,7 @@ void ItemAnimations::OnDisable() {
     goods->AddedToInventory -= engine::Action<float>(this, &ItemAnimations::OnAddedToInventory);
     goods->AddedToShelf -= engine::Action<float>(this, &ItemAnimations::OnAddedToShelf);
   }
-  _modelSwitch.Kill();
+  StopPose();
 }
 
 void ItemAnimations::OnAddedToInventory(float duration) {

@@ -13,7 +13,7 @@ namespace Kestrolane {
 // Turns goods to their carried or shelved pose. Carried, they scale and rotate to the inventory
 // pose (ending on it exactly) and show their default model; shelved, they rotate and scale to the
 // shelf pose and, 0.1 s after the flight, show the shelf model. Each event replaces the pose tweens
-// of the one before; taken again before the shelf model shows, the goods never show it.
+// of the one before; taken again (or disabled) before the shelf model shows, the goods never show it.
 class ItemAnimations : public engine::Behaviour {
  public:
   static constexpr float kModelSwitchAfterFlight = 0.1f;

@@ -37,7 +37,11 @@ void PoolConfetti::OnDestroy() {
 }
 
 void PoolConfetti::StartGenerate() {
-  if (_prefab) Init(*_prefab);
+  if (!_prefab) {
+    engine::Runtime::Current().GetLog().Error("PoolConfetti on \"" + Name() + "\" has no confetti template");
+    return;
+  }
+  Init(*_prefab);
 }
 
 void PoolConfetti::SpawnConffetti(engine::Transform* pos) {

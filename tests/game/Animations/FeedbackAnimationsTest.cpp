@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/RecordFormat.h"
 #include "engine/content/Resources.h"
@@ -14,6 +15,7 @@
 #include "engine/services/random/RandomStream.h"
 #include "engine/world/animation/Animator.h"
 #include "engine/world/animation/AnimatorController.h"
+#include "engine/world/animation/StateMachineBehaviours.h"
 #include "game/Animations/BoredBehaviour.h"
 #include "game/Animations/InteractionAreaAnimation.h"
 #include "game/Animations/InteractionIceScreamAnim.h"
@@ -55,6 +57,18 @@ class FeedbackAnimationsTest : public testing::FrameTest {
     return object;
   }
 };
+
+// Content names these components and the idle state behaviour by their type names.
+TEST_F(FeedbackAnimationsTest, EveryFeedbackDoorAndPoolTypeIsNameable) {
+  for (const char* name : {"InteractionAreaAnimation", "InteractionIceScreamAnim", "ItemAnimations",
+                           "TunrOnLightOnshelf", "GateController", "StoreGate", "PoolConfetti"}) {
+    const engine::ComponentType* type = engine::ComponentTypes::Current().Find(name);
+    ASSERT_NE(type, nullptr) << name;
+    EXPECT_EQ(engine::ComponentTypes::Current().TypeOf(*type->makeInert()), type) << name;
+  }
+  EXPECT_TRUE(engine::StateMachineBehaviours::Has("BoredBehaviour"));
+  EXPECT_NE(engine::StateMachineBehaviours::Make("BoredBehaviour"), nullptr);
+}
 
 // ---- Floor zones -------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "game/Effects/PoolConfetti.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,6 +153,17 @@ TEST_F(PoolConfettiTest, LookupsPreferTheEarliestInactiveCopyAndMatchNames) {
   EXPECT_EQ(empty.PoolCount(), 0);
   EXPECT_EQ(empty.GetFirstObject(), nullptr);
   EXPECT_FALSE(empty.TryGetObject(found));
+
+  // Without a template the pool reports it and stays empty.
+  engine::GameObject& bare = engine::GameObject::Create("Bare");
+  bare.SetActive(false);
+  PoolConfetti& untemplated = bare.AddComponent<PoolConfetti>();
+  untemplated._capacityOfEveryTemplate = 2;
+  bare.SetActive(true);
+  Step();
+  EXPECT_EQ(untemplated.PoolCount(), 0);
+  EXPECT_THAT(Messages(engine::LogLevel::Error),
+              ::testing::Contains("PoolConfetti on \"Bare\" has no confetti template"));
 }
 
 TEST_F(PoolConfettiTest, DisablingByPositionHidesOnlyActiveCopiesStandingThere) {
