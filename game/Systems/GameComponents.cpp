@@ -1,13 +1,22 @@
 #include "game/Systems/GameComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/world/animation/StateMachineBehaviours.h"
 #include "game/Animations/AnimatorController.h"
 #include "game/Animations/AnimatorMoverController.h"
+#include "game/Animations/BoredBehaviour.h"
+#include "game/Animations/InteractionAreaAnimation.h"
+#include "game/Animations/InteractionIceScreamAnim.h"
+#include "game/Animations/ItemAnimations.h"
 #include "game/Animations/MoverAnimations.h"
+#include "game/Animations/TunrOnLightOnshelf.h"
 #include "game/Client/Client.h"
 #include "game/Client/ClientMover.h"
 #include "game/Client/SetAnimHeart.h"
 #include "game/Client/SetClientHaveCart.h"
+#include "game/Door/GateController.h"
+#include "game/Door/StoreGate.h"
+#include "game/Effects/PoolConfetti.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/ExperienceBooth.h"
 #include "game/Interaction/ParkCart.h"
@@ -95,6 +104,14 @@ void RegisterGameComponents() {
   ComponentTypes::Register<ParkCart>("ParkCart");
   ComponentTypes::Register<ExperienceBooth>("ExperienceBooth");
   ComponentTypes::Register<SystemTutorial>("SystemTutorial");
+  ComponentTypes::Register<InteractionAreaAnimation>("InteractionAreaAnimation");
+  ComponentTypes::Register<InteractionIceScreamAnim>("InteractionIceScreamAnim");
+  ComponentTypes::Register<ItemAnimations>("ItemAnimations");
+  ComponentTypes::Register<TunrOnLightOnshelf>("TunrOnLightOnshelf");
+  ComponentTypes::Register<GateController>("GateController");
+  ComponentTypes::Register<StoreGate>("StoreGate");
+  ComponentTypes::Register<PoolConfetti>("PoolConfetti");
+  engine::StateMachineBehaviours::Register<BoredBehaviour>("BoredBehaviour");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");

@@ -6,6 +6,7 @@
 #include "engine/core/HookCall.h"
 #include "engine/core/Runtime.h"
 #include "engine/world/animation/AnimationMethods.h"
+#include "engine/world/animation/StateMachineBehaviours.h"
 
 namespace engine {
 namespace {
@@ -124,6 +125,15 @@ void Animator::Bind() {
   for (const AnimatorState& state : _controller->states) {
     std::vector<std::unique_ptr<StateMachineBehaviour>>& made = _behaviours.emplace_back();
     for (const AnimatorState::BehaviourFactory& factory : state.behaviours) made.push_back(factory());
+    for (const std::string& type : state.behaviourTypes) {
+      // Content names are checked when the file is read; a controller made in code may still name
+      // a type nobody registered.
+      if (std::unique_ptr<StateMachineBehaviour> behaviour = StateMachineBehaviours::Make(type)) {
+        made.push_back(std::move(behaviour));
+      } else {
+        Warn("state \"" + state.name + "\" names an unknown state behaviour \"" + type + "\"");
+      }
+    }
   }
   if (!_controller->states.empty()) EnterState(0, 0.0f);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,8 +57,12 @@ struct AnimatorState {
   float length = 1.0f;
   bool loop = false;
   std::vector<AnimationEvent> events;
-  // Each animator makes its own behaviours from these when it takes the controller.
+  // Each animator makes its own behaviours from these when it takes the controller: first the
+  // factories set in code, then one of each type named in `behaviourTypes` (content "behaviours",
+  // names registered with StateMachineBehaviours). Its default initializer lets a brace list stop
+  // at the factories.
   std::vector<BehaviourFactory> behaviours;
+  std::vector<std::string> behaviourTypes = {};
 
   template <class V>
   void VisitFields(V& v) {
@@ -67,11 +70,11 @@ struct AnimatorState {
     v("length", length);
     v("loop", loop);
     v("events", events);
+    v("behaviours", behaviourTypes);
   }
 
-  void CheckFields(const FieldRefusal& refuse) const {
-    if (!std::isfinite(length) || length <= 0.0f) refuse("length", "expected a finite number above 0");
-  }
+  // Refuses a length that is not finite and above 0, and a behaviour type no one registered.
+  void CheckFields(const FieldRefusal& refuse) const;
 };
 
 // Holds when the bool parameter is true or the trigger is set (If), or when the bool is false (IfNot).
