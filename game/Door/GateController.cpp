@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/world/physics/Collider.h"
+#include "game/Client/Client.h"
 #include "game/Player/Player.h"
 #include "packages/tween/Tweens.h"
 
@@ -20,6 +21,10 @@ int ForEachWalker(engine::Collider& other, Visit visit) {
   int walkers = 0;
   if (Player* player = other.GetComponent<Player>()) {
     visit(player->GetTransform());
+    ++walkers;
+  }
+  if (Client* client = other.GetComponent<Client>()) {
+    visit(client->GetTransform());
     ++walkers;
   }
   return walkers;

@@ -1,6 +1,7 @@
 #include "game/Door/StoreGate.h"
 
 #include "engine/world/physics/Collider.h"
+#include "game/Client/Client.h"
 #include "game/Player/Player.h"
 #include "packages/tween/Tweens.h"
 
@@ -12,7 +13,7 @@ constexpr float kSlideSeconds = 0.5f;
 }  // namespace
 
 bool StoreGate::IsWalker(engine::Collider& other) {
-  return other.GetComponent<Player>() != nullptr;
+  return other.GetComponent<Player>() != nullptr || other.GetComponent<Client>() != nullptr;
 }
 
 void StoreGate::OnTriggerEnter(engine::Collider& other) {

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/SphereCollider.h"
+#include "game/Client/Client.h"
 #include "game/Door/GateController.h"
 #include "game/Door/StoreGate.h"
 #include "game/Player/Player.h"
@@ -29,7 +30,7 @@ float Yaw(const engine::GameObject& leaf) {
 }
 
 // A door on a 2 × 2 × 2 trigger box at the origin, and walkers (a sphere collider with the
-// player's component, or with nothing a door knows) that the test moves through it.
+// player's or a customer's component, or with nothing a door knows) that the test moves through it.
 class DoorsTest : public testing::FrameTest {
  protected:
   template <class Door>
@@ -42,10 +43,13 @@ class DoorsTest : public testing::FrameTest {
 
   engine::GameObject& Leaf(const char* name) { return engine::GameObject::Create(name); }
 
-  engine::GameObject& Walker(const char* name, bool isPlayer = true) {
+  enum class WalkerKind { Player, Customer, Stranger };
+
+  engine::GameObject& Walker(const char* name, WalkerKind kind = WalkerKind::Player) {
     engine::GameObject& walker = engine::GameObject::Create(name);
     walker.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
-    if (isPlayer) walker.AddComponent<Player>();
+    if (kind == WalkerKind::Player) walker.AddComponent<Player>();
+    if (kind == WalkerKind::Customer) walker.AddComponent<Client>();
     walker.GetTransform().SetPosition({10, 0, 10});
     Step();
     return walker;
@@ -73,20 +77,23 @@ class DoorsTest : public testing::FrameTest {
 TEST_F(DoorsTest, SwingingLeavesOpenAwayFromTheWalkersSide) {
   struct Row {
     const char* what;
+    WalkerKind walker;
     bool oneDirection;
     float from;  // the walker's x as it comes in
     float leaf1;
     float leaf2;
   };
   const Row rows[] = {
-      {"from larger x", false, 0.8f, -90.0f, 90.0f},
-      {"from smaller x", false, -0.8f, 90.0f, -90.0f},
-      {"one direction, from smaller x", true, -0.8f, -90.0f, 90.0f},
-      {"one direction, from larger x", true, 0.8f, -90.0f, 90.0f},
+      {"player from larger x", WalkerKind::Player, false, 0.8f, -90.0f, 90.0f},
+      {"player from smaller x", WalkerKind::Player, false, -0.8f, 90.0f, -90.0f},
+      {"customer from larger x", WalkerKind::Customer, false, 0.8f, -90.0f, 90.0f},
+      {"customer from smaller x", WalkerKind::Customer, false, -0.8f, 90.0f, -90.0f},
+      {"one direction, from smaller x", WalkerKind::Player, true, -0.8f, -90.0f, 90.0f},
+      {"one direction, from larger x", WalkerKind::Player, true, 0.8f, -90.0f, 90.0f},
   };
   for (const Row& row : rows) {
     GateController& gate = MakeGate(row.oneDirection);
-    engine::GameObject& walker = Walker("Player");
+    engine::GameObject& walker = Walker("Walker", row.walker);
     MoveTo(walker, row.from);
     Step(32);  // 0.4 s swing
     EXPECT_NEAR(Yaw1(gate), row.leaf1, 0.01f) << row.what;
@@ -140,7 +147,7 @@ TEST_F(DoorsTest, ALeafEnteredWhileClosingReversesFromWhereItStands) {
 TEST_F(DoorsTest, OnlyKnownWalkersMoveTheDoorsAndAMissingLeafIsSkipped) {
   GateController& gate = MakeGate();
   gate.gate2.Reset();
-  engine::GameObject& crate = Walker("Crate", false);
+  engine::GameObject& crate = Walker("Crate", WalkerKind::Stranger);
   MoveTo(crate, 0.5f);
   Step(32);
   EXPECT_NEAR(Yaw1(gate), 0.0f, 0.01f);
@@ -168,7 +175,7 @@ TEST_F(DoorsTest, TheEntranceSlidesEachPanelToItsOpenAndClosedXWithInSine) {
   Step();
   ASSERT_EQ(door.ease, tween::Ease::InSine);
 
-  engine::GameObject& crate = Walker("Crate", false);
+  engine::GameObject& crate = Walker("Crate", WalkerKind::Stranger);
   MoveTo(crate, 0.5f);
   Step(32);
   EXPECT_FLOAT_EQ(left.GetTransform().LocalPosition().x, -1.0f);
@@ -190,6 +197,22 @@ TEST_F(DoorsTest, TheEntranceSlidesEachPanelToItsOpenAndClosedXWithInSine) {
   Step(40);
   EXPECT_FLOAT_EQ(left.GetTransform().LocalPosition().x, -1.0f);
   EXPECT_FLOAT_EQ(right.GetTransform().LocalPosition().x, 1.0f);
+}
+
+TEST_F(DoorsTest, ACustomerOpensTheEntranceAndClosesItBehindIt) {
+  StoreGate& door = MakeDoor<StoreGate>();
+  engine::GameObject& left = Leaf("Left");
+  door.gateLeft = engine::Ref<engine::GameObject>(left);
+  door.posDoor1 = {-3, -1};
+  Step();
+
+  engine::GameObject& customer = Walker("Customer", WalkerKind::Customer);
+  MoveTo(customer, 0.5f);
+  Step(40);
+  EXPECT_FLOAT_EQ(left.GetTransform().LocalPosition().x, -3.0f);
+  MoveTo(customer, 4.0f);
+  Step(40);
+  EXPECT_FLOAT_EQ(left.GetTransform().LocalPosition().x, -1.0f);
 }
 
 class DoorContentTest : public testing::GameTest {};
