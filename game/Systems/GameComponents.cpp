@@ -14,11 +14,17 @@
 #include "game/Manager/AudioSourcePool.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/ManagerCart.h"
+#include "game/Player/ControlSpeedUp.h"
+#include "game/Player/ModelRotation.h"
 #include "game/Player/Player.h"
+#include "game/Player/PlayerMover.h"
+#include "game/Player/PlayerPositionSaver.h"
+#include "game/Player/PosPlayerInit.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/StoreV2/InputReader.h"
 #include "game/StoreV2/KEventListener.h"
 #include "game/StoreV2/ScriptableListInt.h"
+#include "game/StoreV2/ScriptablePlayer.h"
 #include "game/StoreV2/ScriptableRuntimeAnimator.h"
 #include "game/StoreV2/StarterAssetsInputs.h"
 #include "game/StoreV2/TweenInitializer.h"
@@ -33,6 +39,7 @@
 #include "game/TargetPoints/StaffTargetPoint.h"
 #include "game/UI/AmountView.h"
 #include "game/UI/UIManager.h"
+#include "game/Util/Runtime/AutoRecycle.h"
 #include "game/Wallet/Money.h"
 #include "game/Wallet/WalletSetup.h"
 #include "packages/sharedvars/SharedAssetKinds.h"
@@ -73,10 +80,17 @@ void RegisterGameComponents() {
   ComponentTypes::Register<MoverAnimations>("MoverAnimations");
   ComponentTypes::Register<AnimatorMoverController>("AnimatorMoverController");
   ComponentTypes::Register<AnimatorController>("AnimatorController");
+  ComponentTypes::Register<PlayerMover>("PlayerMover");
+  ComponentTypes::Register<ControlSpeedUp>("ControlSpeedUp");
+  ComponentTypes::Register<PlayerPositionSaver>("PlayerPositionSaver");
+  ComponentTypes::Register<PosPlayerInit>("PosPlayerInit");
+  ComponentTypes::Register<ModelRotation>("ModelRotation");
+  ComponentTypes::Register<Utils::AutoRecycle>("AutoRecycle");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
   kinds.Register<ScriptableRuntimeAnimator>("ScriptableRuntimeAnimator");
+  kinds.Register<ScriptablePlayer>("ScriptablePlayer");
 }
 
 }  // namespace Kestrolane
