@@ -59,7 +59,8 @@ class CollectionWorld {
         << R"({"objects": [{"name": "Bill", "components": [{"type": "Money", "fields": {}}]}]})";
     engine::GameObject::Create("KSystem").AddComponent<KSystem>();
     vn::corelib::KPool::CreatePrefabPool(engine::Resources::Load<engine::Template>("templates/Bill"), {});
-    _money = &sharedvars::SharedAssets::Current().Create<sharedvars::ScriptableInt>("SO_PlayerMoney", "money");
+    _money =
+        &sharedvars::SharedAssets::Current().Create<sharedvars::ScriptableInt>("SO_PlayerMoney", "money");
     if (saveMoney) _money->SetPersistence(sharedvars::Persistence::Currency());
     engine::GameObject& registry = engine::GameObject::Create("Registry");
     registry.SetActive(false);
@@ -119,9 +120,9 @@ class CollectionWorld {
 
   static fs::path Folder(const char* what) {
     static int made = 0;
-    const fs::path path = fs::temp_directory_path() /
-                          ("game-bench-" + std::string(what) + "-" + std::to_string(getpid()) + "-" +
-                           std::to_string(++made));
+    const fs::path path =
+        fs::temp_directory_path() /
+        ("game-bench-" + std::string(what) + "-" + std::to_string(getpid()) + "-" + std::to_string(++made));
     fs::remove_all(path);
     fs::create_directories(path / "templates");
     return path;
@@ -145,7 +146,8 @@ class CollectionWorld {
 };
 
 void Report(benchmark::State& state, const CollectionWorld& world) {
-  state.counters["frames"] = benchmark::Counter(static_cast<double>(world.Frames()), benchmark::Counter::kAvgIterations);
+  state.counters["frames"] =
+      benchmark::Counter(static_cast<double>(world.Frames()), benchmark::Counter::kAvgIterations);
   state.counters["mean_frame_ms"] = world.MeanFrameMs();
   state.counters["worst_frame_ms"] = world.WorstFrameMs();
   state.counters["worst_of_budget"] = world.WorstFrameMs() / kBudgetMs;

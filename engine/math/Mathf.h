@@ -80,8 +80,8 @@ struct Mathf final {
   }
   // SmoothDamp of an angle in degrees, the shortest way round: the result is current plus the damped
   // part of DeltaAngle(current, target), so it may leave [0, 360).
-  static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                               float maxSpeed, float deltaTime) {
+  static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                               float deltaTime) {
     return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed,
                       deltaTime);
   }

@@ -10,7 +10,9 @@ namespace Kestrolane {
 // Turns its object to look along a direction.
 class ModelRotation : public engine::Behaviour {
  public:
-  void Rotate(engine::Vector3 direction) { GetTransform().SetRotation(engine::Quaternion::LookRotation(direction)); }
+  void Rotate(engine::Vector3 direction) {
+    GetTransform().SetRotation(engine::Quaternion::LookRotation(direction));
+  }
 
   template <class V>
   void VisitFields(V&) {}

@@ -107,7 +107,8 @@ void Player::CountUp(Currency currency, int32_t amount) {
       AddDiamondValue(gain);
     }
   };
-  _smoothTween = tween::ToInt([] { return 0; }, std::move(step), amount, smoothDuration, this).SetDelay(delay);
+  _smoothTween =
+      tween::ToInt([] { return 0; }, std::move(step), amount, smoothDuration, this).SetDelay(delay);
   KEvent::Dispatch(currency == Currency::Money ? TRIGGER_MONEY_FX : TRIGGER_GEM_FX);
 }
 

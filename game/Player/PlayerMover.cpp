@@ -114,8 +114,8 @@ void PlayerMover::Move() {
   _targetRotation = engine::Mathf::Heading(direction.x, direction.z) + cameraYaw;
 
   engine::Transform& transform = GetTransform();
-  const float yaw = engine::Mathf::SmoothDampAngle(transform.EulerAngles().y, _targetRotation, _rotationVelocity,
-                                                   Options.RotationSmoothTime, dt);
+  const float yaw = engine::Mathf::SmoothDampAngle(transform.EulerAngles().y, _targetRotation,
+                                                   _rotationVelocity, Options.RotationSmoothTime, dt);
   transform.SetRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
 
   engine::Vector3 step = engine::Quaternion::Euler(0.0f, _targetRotation, 0.0f) * engine::Vector3::Forward();

@@ -18,7 +18,8 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
   size_t begin = 0;
   while (true) {
     const size_t comma = text.find(',', begin);
-    parts.push_back(text.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin));
+    parts.push_back(
+        text.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin));
     if (comma == std::string_view::npos) return parts;
     begin = comma + 1;
   }
@@ -45,8 +46,8 @@ engine::Vector3 PlayerPositionSaver::LoadPlayerPosition(int32_t levelIndex) {
   const std::optional<float> y = engine::ParseFloat(parts[1]);
   const std::optional<float> z = engine::ParseFloat(parts[2]);
   if (!x || !y || !z) {
-    engine::Runtime::Current().GetLog().Warning("PlayerPositionSaver: " + key + " holds no position: \"" + text +
-                                                "\"; the figure starts at zero");
+    engine::Runtime::Current().GetLog().Warning("PlayerPositionSaver: " + key + " holds no position: \"" +
+                                                text + "\"; the figure starts at zero");
     return engine::Vector3::Zero();
   }
   return {*x, *y, *z};
@@ -54,10 +55,10 @@ engine::Vector3 PlayerPositionSaver::LoadPlayerPosition(int32_t levelIndex) {
 
 void PlayerPositionSaver::SavePlayerPosition() {
   const engine::Vector3 position = GetTransform().Position();
-  engine::Runtime::Current().Preferences().SetString(
-      GetPlayerPrefsKey(currentLevelIndex),
-      engine::ShortestText(position.x) + "," + engine::ShortestText(position.y) + "," +
-          engine::ShortestText(position.z));
+  engine::Runtime::Current().Preferences().SetString(GetPlayerPrefsKey(currentLevelIndex),
+                                                     engine::ShortestText(position.x) + "," +
+                                                         engine::ShortestText(position.y) + "," +
+                                                         engine::ShortestText(position.z));
 }
 
 void PlayerPositionSaver::OnApplicationPause(bool paused) {

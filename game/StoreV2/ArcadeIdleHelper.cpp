@@ -69,7 +69,8 @@ void PulseOnce() {
 
 }  // namespace
 
-engine::Routine ArcadeIdleHelper::ServeMoney(engine::Behaviour& caller, std::vector<engine::Ref<Money>>& monies,
+engine::Routine ArcadeIdleHelper::ServeMoney(engine::Behaviour& caller,
+                                             std::vector<engine::Ref<Money>>& monies,
                                              engine::Ref<Player> player, int32_t moneyValue,
                                              engine::Transform& startItemPoint, float duration) {
   if (monies.empty()) co_return;
@@ -90,13 +91,14 @@ engine::Routine ArcadeIdleHelper::ServeMoney(engine::Behaviour& caller, std::vec
     elapsed += FrameTime();
     co_await engine::WaitForNextFrame();
   }
-  if (Player* collector = player.Get()) collector->SetMoneyValue(collector->CurrentMoney() + moneyValue - added);
+  if (Player* collector = player.Get())
+    collector->SetMoneyValue(collector->CurrentMoney() + moneyValue - added);
 }
 
 engine::Routine ArcadeIdleHelper::InternalCollectTask(engine::Behaviour& caller,
                                                       std::vector<engine::Ref<Money>>& monies,
-                                                      engine::Transform& startItemPoint, engine::Ref<Player> player,
-                                                      float duration) {
+                                                      engine::Transform& startItemPoint,
+                                                      engine::Ref<Player> player, float duration) {
   const engine::Ref<engine::GameObject> startObject(&startItemPoint.GetGameObject());
   while (engine::Ref<Money> bill = PopBill(monies)) {
     const engine::Vector3 start = bill->GetTransform().Position();
@@ -108,7 +110,8 @@ engine::Routine ArcadeIdleHelper::InternalCollectTask(engine::Behaviour& caller,
       const Player* target = player.Get();
       if (flying == nullptr || target == nullptr) break;
       const float t = elapsed / duration;
-      flying->GetTransform().SetPosition(EvaluateQuadratic(start, control, target->GetTransform().Position(), t));
+      flying->GetTransform().SetPosition(
+          EvaluateQuadratic(start, control, target->GetTransform().Position(), t));
       if (t >= 11.0f * duration && !monies.empty())
         caller.StartRoutine(InternalCollectTask(caller, monies, startItemPoint, player, duration));
       elapsed += FrameTime();
@@ -140,8 +143,8 @@ engine::Vector3 ArcadeIdleHelper::EvaluateQuadratic(engine::Vector3 start, engin
   return start * (u * u) + mid * (2.0f * u * t) + end * (t * t);
 }
 
-void ArcadeIdleHelper::Jump(engine::Transform& transform, const engine::Transform& targetPoint, float jumpPower,
-                            int32_t numJumps, float duration, engine::Action<> onComplete) {
+void ArcadeIdleHelper::Jump(engine::Transform& transform, const engine::Transform& targetPoint,
+                            float jumpPower, int32_t numJumps, float duration, engine::Action<> onComplete) {
   tween::Jump(transform, targetPoint.Position(), jumpPower, numJumps, duration)
       .SetRecyclable(true)
       .SetAutoKill(true)
@@ -176,7 +179,8 @@ void ArcadeIdleHelper::ShowOpeningEffect(engine::Transform& trans, bool showSmok
     KAsync::DelayCall(
         [target] {
           if (const engine::GameObject* opened = target.Get())
-            Utils::ZRParticleFX::PlayAt(std::string(FXName::SmokePuff), opened->GetTransform().Position() + kSmokeRise);
+            Utils::ZRParticleFX::PlayAt(std::string(FXName::SmokePuff),
+                                        opened->GetTransform().Position() + kSmokeRise);
         },
         kSmokeDelayPasses, vn::corelib::AsyncId(object), true);
   }

@@ -36,7 +36,8 @@ class ArcadeIdleHelper {
   // Flies the pile's bills, top first, each along an arc homing on the player over `duration`, the
   // next 10 % faster (at least two frame times); a fast flight starts a parallel task on the way.
   // A landed bill goes back to its pool. A bill gone meanwhile is skipped.
-  static engine::Routine InternalCollectTask(engine::Behaviour& caller, std::vector<engine::Ref<Money>>& monies,
+  static engine::Routine InternalCollectTask(engine::Behaviour& caller,
+                                             std::vector<engine::Ref<Money>>& monies,
                                              engine::Transform& startItemPoint, engine::Ref<Player> player,
                                              float duration);
 

@@ -8,6 +8,7 @@
 namespace Kestrolane {
 
 // The animator controller given to objects that lack one for the opening ("SO_OpeningAnimator").
-using ScriptableRuntimeAnimator = sharedvars::ScriptableReference<std::shared_ptr<const engine::AnimatorController>>;
+using ScriptableRuntimeAnimator =
+    sharedvars::ScriptableReference<std::shared_ptr<const engine::AnimatorController>>;
 
 }  // namespace Kestrolane

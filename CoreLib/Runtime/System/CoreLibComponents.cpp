@@ -37,8 +37,8 @@ void RegisterCoreLibComponents() {
   Register<KSystem, KSoundFX, KMusicPlayer, KMove, KRotate, KScale, KParticleSystem, KWeb, KView, KViewBase,
            KViewButton, UIStar, UIStarAnim, UITextCount, UIImageURL, UIProgress, KPool>(
       {"KSystem", "KSoundFX", "KMusicPlayer", "KMove", "KRotate", "KScale", "KParticleSystem", "KWeb",
-       "KView", "KViewBase", "KViewButton", "UIStar", "UIStarAnim", "UITextCount", "UIImageURL",
-       "UIProgress", "KPool"});
+       "KView", "KViewBase", "KViewButton", "UIStar", "UIStarAnim", "UITextCount", "UIImageURL", "UIProgress",
+       "KPool"});
 }
 
 }  // namespace vn::corelib

@@ -74,8 +74,9 @@ bool ZRUtils::HasParameter(int32_t paramHash, const engine::Animator& animator) 
 }
 
 void ZRUtils::SetupButtonsEvents(const std::vector<std::any>& buttonActionList) {
-  ForEachPair(buttonActionList,
-              [](engine::ui::Button& button, const engine::Action<>& action) { button.OnClick.AddListener(action); });
+  ForEachPair(buttonActionList, [](engine::ui::Button& button, const engine::Action<>& action) {
+    button.OnClick.AddListener(action);
+  });
 }
 
 void ZRUtils::RemoveButtonsEvent(const std::vector<std::any>& buttonActionList) {

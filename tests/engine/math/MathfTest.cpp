@@ -95,10 +95,10 @@ TEST(MathfTest, SmoothDampStepsMatchTheCriticallyDampedSpring) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
   // Hand-computed with ω = 2/T, x = ω·dt, e = 1/(1 + x + 0.48x² + 0.235x³).
   const Case cases[] = {
-      {0, 10, 0, 0.3f, kInf, 1 / 64.0f, 0.0493308f, 6.2582825f},   // one frame from rest
-      {0, 10, 0, 0.3f, 5, 1 / 64.0f, 0.0073996f, 0.9387424f},      // the change clamped to 5·T
-      {0, 1, 100, 0.3f, kInf, 0.1f, 1, 0},                         // overshoot: the target, velocity 0
-      {0, 10, 0, 0, kInf, 1 / 64.0f, 9.9995657f, 8.6579255f},      // T raised to 0.0001
+      {0, 10, 0, 0.3f, kInf, 1 / 64.0f, 0.0493308f, 6.2582825f},     // one frame from rest
+      {0, 10, 0, 0.3f, 5, 1 / 64.0f, 0.0073996f, 0.9387424f},        // the change clamped to 5·T
+      {0, 1, 100, 0.3f, kInf, 0.1f, 1, 0},                           // overshoot: the target, velocity 0
+      {0, 10, 0, 0, kInf, 1 / 64.0f, 9.9995657f, 8.6579255f},        // T raised to 0.0001
       {10, -20, 0, 0.3f, kInf, 1 / 64.0f, 9.8520075f, -18.774847f},  // downwards
   };
   for (const Case& c : cases) {

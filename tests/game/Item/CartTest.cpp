@@ -18,9 +18,8 @@ class CartPickUpTest : public testing::PlayerFigureTest {
     object.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
     cart = &object.AddComponent<Cart>();
     cart->isAvailable = true;
-    player = &MakePlayer(2, [](engine::GameObject& figure) {
-      figure.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
-    });
+    player = &MakePlayer(
+        2, [](engine::GameObject& figure) { figure.AddComponent<engine::SphereCollider>().SetRadius(0.5f); });
     player->GetTransform().SetPosition({5, 0, 0});
     Frames(1);
   }
@@ -66,7 +65,8 @@ TEST_F(CartPickUpTest, OnlyAnEmptyHandedTouchTakesAnAvailableCartAndOnlyOnce) {
 
 TEST_F(CartPickUpTest, AFullCartStackLeavesTheCartAvailable) {
   for (int i = 0; i < 2; ++i)
-    ASSERT_TRUE(player->ManagerCart()->TryAddGoods(&engine::GameObject::Create("Trolley").AddComponent<Cart>()));
+    ASSERT_TRUE(
+        player->ManagerCart()->TryAddGoods(&engine::GameObject::Create("Trolley").AddComponent<Cart>()));
   Touch();
   EXPECT_EQ(Carts(), 2);
   EXPECT_TRUE(cart->isAvailable);

@@ -42,8 +42,8 @@ class PlayerFigureTest : public GameTest {
     engine::GameObject& registry = engine::GameObject::Create("Registry");
     registry.SetActive(false);
     auto& global = registry.AddComponent<GlobalSO>();
-    for (sharedvars::ScriptableAsset* asset : std::vector<sharedvars::ScriptableAsset*>{
-             money, gem, playerRef, move, enable, sprint, opening})
+    for (sharedvars::ScriptableAsset* asset :
+         std::vector<sharedvars::ScriptableAsset*>{money, gem, playerRef, move, enable, sprint, opening})
       global.listAsset.emplace_back(asset);
     registry.SetActive(true);
     engine::GameObject::Create("KSystem").AddComponent<KSystem>();
@@ -71,7 +71,8 @@ class PlayerFigureTest : public GameTest {
 
   // Events of the bus with no arguments, by id, as they arrive.
   void Record(const char* eventId) {
-    vn::corelib::KEvent::AddListener(eventId, engine::Action<>([this, eventId] { events.emplace_back(eventId); }));
+    vn::corelib::KEvent::AddListener(eventId,
+                                     engine::Action<>([this, eventId] { events.emplace_back(eventId); }));
   }
 
   sharedvars::ScriptableInt* money = nullptr;

@@ -21,8 +21,8 @@
 namespace Kestrolane {
 namespace {
 
-using ::testing::ElementsAre;
 using engine::Vector3;
+using ::testing::ElementsAre;
 using testing::ExpectNear;
 using vn::corelib::KEvent;
 
@@ -153,7 +153,7 @@ TEST_F(ScooterBoostTest, TheBoostMultipliesOnceUpToTheLimitAndHidingRestoresTheB
 
   mover->ChangeSpeed.Raise(6.0f);  // the speed upgrade
   KEvent::Dispatch(ControlSpeedUp::SHOW_SEGWAY, 30.0f);
-  EXPECT_EQ(Speed(), 10.0f);  // 12 held to the store's limit
+  EXPECT_EQ(Speed(), 10.0f);       // 12 held to the store's limit
   mover->ChangeSpeed.Raise(4.0f);  // an upgrade while riding keeps the factor
   EXPECT_EQ(Speed(), 8.0f);
   KEvent::Dispatch(ControlSpeedUp::HIDE_SEGWAY);

@@ -23,10 +23,10 @@
 namespace Kestrolane {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using engine::Vector3;
+using ::testing::ElementsAre;
 using testing::ExpectNear;
+using ::testing::IsEmpty;
 
 // Notes the frames in which a pooled object is taken and given back.
 class FlightPoolProbe : public engine::Behaviour, public vn::corelib::IKPoolHandler {
@@ -62,7 +62,8 @@ class MoneyFlightTest : public testing::PlayerFigureTest {
     Write("templates/FX_SmokePuff.template.json", R"({"objects": [{"name": "FX_SmokePuff", "components": [
       {"type": "FlightPoolProbe", "fields": {}}]}]})");
     vn::corelib::KPool::CreatePrefabPool(engine::Resources::Load<engine::Template>("templates/Bill"), {});
-    vn::corelib::KPool::CreatePrefabPool(engine::Resources::Load<engine::Template>("templates/FX_SmokePuff"), {});
+    vn::corelib::KPool::CreatePrefabPool(engine::Resources::Load<engine::Template>("templates/FX_SmokePuff"),
+                                         {});
 
     engine::GameObject& sound = engine::GameObject::Create("Sound");
     sound.SetActive(false);
@@ -131,8 +132,8 @@ TEST_F(MoneyFlightTest, OneBillFliesTheArcHomingOnTheMovingPlayerWhileTheCounter
     Frames(1);
     const float t = static_cast<float>(frame) / 64.0f / 0.1f;
     ExpectNear(bill->GetTransform().Position(),
-               ArcadeIdleHelper::EvaluateQuadratic({0, 0, 0}, control, player->GetTransform().Position(), t), 1e-5f,
-               "frame " + std::to_string(frame));
+               ArcadeIdleHelper::EvaluateQuadratic({0, 0, 0}, control, player->GetTransform().Position(), t),
+               1e-5f, "frame " + std::to_string(frame));
   }
   EXPECT_THAT(FlightPoolProbe::returns, IsEmpty());
   Frames(1);

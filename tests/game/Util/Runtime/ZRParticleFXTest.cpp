@@ -16,9 +16,9 @@
 namespace Kestrolane::Utils {
 namespace {
 
-using ::testing::Contains;
 using engine::Vector3;
 using Kestrolane::testing::ExpectNear;
+using ::testing::Contains;
 
 // Effect pools from templates: "FX_Upgrade" recycles after 0.5 s, "FX_Confetti" never.
 class PooledEffectTest : public Kestrolane::testing::GameTest {
