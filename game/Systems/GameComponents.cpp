@@ -40,6 +40,7 @@
 #include "game/UI/AmountView.h"
 #include "game/UI/UIManager.h"
 #include "game/Util/Runtime/AutoRecycle.h"
+#include "game/Util/Runtime/ZRSoundFX.h"
 #include "game/Wallet/Money.h"
 #include "game/Wallet/WalletSetup.h"
 #include "packages/sharedvars/SharedAssetKinds.h"
@@ -86,6 +87,7 @@ void RegisterGameComponents() {
   ComponentTypes::Register<PosPlayerInit>("PosPlayerInit");
   ComponentTypes::Register<ModelRotation>("ModelRotation");
   ComponentTypes::Register<Utils::AutoRecycle>("AutoRecycle");
+  ComponentTypes::Register<Utils::ZRSoundFX>("ZRSoundFX");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");

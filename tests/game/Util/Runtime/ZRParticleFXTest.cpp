@@ -9,7 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/world/WorldComponents.h"
+#include "engine/world/audio/AudioSource.h"
 #include "game/Util/Runtime/AutoRecycle.h"
+#include "game/Util/Runtime/ZRSoundFX.h"
 #include "tests/game/support/FrameTest.h"
 #include "tests/game/support/GameTest.h"
 
@@ -90,6 +93,48 @@ TEST_F(PooledEffectTest, ANegativeLifetimeNeverRecyclesAndAnUnpooledEffectIsDeac
   loose.SetActive(true);
   Frames(17);
   EXPECT_FALSE(loose.ActiveSelf());
+}
+
+TEST_F(PooledEffectTest, PositionalSoundsPlayTheFirstPlayersClipsOnPooledSourcesAndGiveThemBack) {
+  Write("templates/Sfx3D.template.json", R"({"objects": [{"name": "Sfx3D",
+    "components": [{"type": "AudioSource", "fields": {}}]}]})");
+  engine::RegisterWorldComponents();
+  const auto sfx3d = engine::Resources::Load<engine::Template>("templates/Sfx3D");
+  ASSERT_TRUE(sfx3d) << ::testing::PrintToString(Messages(engine::LogLevel::Error));
+  vn::corelib::KPool::CreatePrefabPool(sfx3d, {});
+  auto clip = [](const char* name, float length) {
+    return std::make_shared<const engine::AudioClip>(engine::AudioClip{name, length});
+  };
+  auto makePlayer = [](std::vector<std::shared_ptr<const engine::AudioClip>> clips) -> ZRSoundFX& {
+    engine::GameObject& object = engine::GameObject::Create("Sounds");
+    object.SetActive(false);
+    auto& sounds = object.AddComponent<ZRSoundFX>();
+    sounds.clips = std::move(clips);
+    object.SetActive(true);
+    return sounds;
+  };
+  makePlayer({clip("Door", 0.25f), clip("Door", 1.0f)});
+  makePlayer({clip("Bell", 0.25f)});
+  EXPECT_THAT(Messages(engine::LogLevel::Warning), Contains("ClipName Door existed!"));
+
+  // The pool's one free source is the one the door plays on.
+  engine::AudioSource* door = vn::corelib::KPool::Get<engine::AudioSource>("Sfx3D");
+  ASSERT_NE(door, nullptr);
+  vn::corelib::KPool::Return(door);
+  ZRSoundFX::Play("Door", {1, 0, 2}, 0.5f);
+  ZRSoundFX::Play("Bell", {0, 0, 0});  // only the first player's clips play
+  EXPECT_THAT(Messages(engine::LogLevel::Warning), Contains("Clip not found <Bell>"));
+
+  // Still playing just before 0.25 s, back in the pool just after.
+  ExpectNear(door->GetTransform().Position(), {1, 0, 2}, 1e-6f);
+  EXPECT_EQ(door->Clip()->length, 0.25f);
+  EXPECT_EQ(door->Volume(), 0.5f);
+  Frames(15);
+  EXPECT_TRUE(door->IsPlaying());
+  Frames(2);
+  EXPECT_FALSE(door->IsPlaying());
+  EXPECT_EQ(door->Clip(), nullptr);
+  EXPECT_FALSE(door->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
