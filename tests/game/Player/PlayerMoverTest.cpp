@@ -15,7 +15,9 @@
 #include "framework/BuildTools/BuildSetting.h"
 #include "game/Item/Goods.h"
 #include "game/Player/ControlSpeedUp.h"
+#include "game/StoreV2/InputReader.h"
 #include "game/Systems/Game.h"
+#include "packages/joystick/Joystick.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
 
 namespace Kestrolane {
@@ -73,6 +75,24 @@ TEST_F(PlayerWalkTest, TheStickWalksRelativeToTheCameraWhileTheBodyTurnsSmoothly
   ExpectNear(figure.Position(), {4.0f, 0, -2.0f}, 1e-3f, "half a second right");
   EXPECT_NEAR(figure.EulerAngles().y, 180.0f, 0.5f);
   EXPECT_THAT(reports, ElementsAre("Stoped empty", "Moved empty"));
+}
+
+// The input reader made after the figure still updates first: a push moves the figure that frame.
+TEST_F(PlayerWalkTest, APushOfTheStickMovesTheFigureInTheSameFrame) {
+  PlayerMover& mover = MakeWalker();
+  Frames(1);
+  engine::GameObject& input = engine::GameObject::Create("Input");
+  input.SetActive(false);
+  auto& stick = input.AddComponent<joystick::Joystick>();
+  auto& reader = input.AddComponent<InputReader>();
+  reader.joystick = engine::Ref<joystick::Joystick>(&stick);
+  reader.move = engine::AssetHandle<sharedvars::ScriptableVector2>(move);
+  reader.inputEnable = engine::AssetHandle<sharedvars::ScriptableBool>(enable);
+  input.SetActive(true);
+  Frames(1);
+  stick.SetDirection({0.0f, 1.0f});
+  Frames(1);
+  ExpectNear(mover.GetTransform().Position(), {4.0f / 64, 0, 0}, 1e-5f);
 }
 
 TEST_F(PlayerWalkTest, ATinyDeflectionIsNoInputAndStopsTheFigure) {
