@@ -51,6 +51,46 @@ struct Mathf final {
     return current + Sign(target - current) * maxDelta;
   }
 
+  // Critically damped approach of current towards target (the spring of Game Programming Gems 4,
+  // 1.10): `velocity` carries the state between calls, `smoothTime` (at least 0.0001) is roughly
+  // the time to arrive, the step is at most maxSpeed * smoothTime away from current. A result past
+  // the target is the target, with the velocity zeroed.
+  static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                          float deltaTime) {
+    smoothTime = std::fmax(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float originalTarget = target;
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = Clamp(current - target, -maxChange, maxChange);
+    target = current - change;
+    const float k = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * k) * e;
+    float result = target + (change + k) * e;
+    if ((originalTarget - current > 0.0f) == (result > originalTarget)) {
+      result = originalTarget;
+      velocity = 0.0f;
+    }
+    return result;
+  }
+  static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    return SmoothDamp(current, target, velocity, smoothTime, std::numeric_limits<float>::infinity(),
+                      deltaTime);
+  }
+  // SmoothDamp of an angle in degrees, the shortest way round: the result is current plus the damped
+  // part of DeltaAngle(current, target), so it may leave [0, 360).
+  static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                               float deltaTime) {
+    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed,
+                      deltaTime);
+  }
+  static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
+                               float deltaTime) {
+    return SmoothDampAngle(current, target, velocity, smoothTime, std::numeric_limits<float>::infinity(),
+                           deltaTime);
+  }
+
   // Equal within a relative tolerance of one part in a million.
   static bool Approximately(float a, float b) {
     float scale = std::fmax(std::fabs(a), std::fabs(b));

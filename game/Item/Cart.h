@@ -23,6 +23,11 @@ class Cart : public Goods, public IInteractionArea {
     v("isAvailable", isAvailable);
   }
 
+ protected:
+  // The player touching an available cart with nothing in its goods stack takes it into its cart
+  // stack, if that has room; the cart is then no longer available.
+  void OnTriggerEnter(engine::Collider& other) override;
+
  private:
   engine::Event<> _entered;
   engine::Event<> _exited;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/content/AssetHandle.h"
@@ -19,6 +20,9 @@ namespace Kestrolane {
 // joystick as "input_enable" changes (turning it off releases the stick and zeroes the move).
 class InputReader : public engine::Behaviour, public engine::input::IInputActionReceiver {
  public:
+  // Updates before the player's walker, so a push moves the figure in the same frame.
+  static constexpr int32_t kScriptOrder = -100;
+
   void MoveInput(engine::Vector2 newMoveDirection);
   void LookInput(engine::Vector2 newLookDirection);
   void JumpInput(bool newJumpState);

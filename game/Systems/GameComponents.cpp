@@ -31,14 +31,20 @@
 #include "game/Manager/AudioManager.h"
 #include "game/Manager/AudioSourcePool.h"
 #include "game/Manual/SystemTutorial.h"
+#include "game/Player/ControlSpeedUp.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/ManagerCart.h"
+#include "game/Player/ModelRotation.h"
 #include "game/Player/Player.h"
+#include "game/Player/PlayerMover.h"
+#include "game/Player/PlayerPositionSaver.h"
+#include "game/Player/PosPlayerInit.h"
 #include "game/Spawners/ClientSpawner.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/StoreV2/InputReader.h"
 #include "game/StoreV2/KEventListener.h"
 #include "game/StoreV2/ScriptableListInt.h"
+#include "game/StoreV2/ScriptablePlayer.h"
 #include "game/StoreV2/ScriptableRuntimeAnimator.h"
 #include "game/StoreV2/StarterAssetsInputs.h"
 #include "game/StoreV2/TweenInitializer.h"
@@ -53,6 +59,8 @@
 #include "game/TargetPoints/StaffTargetPoint.h"
 #include "game/UI/AmountView.h"
 #include "game/UI/UIManager.h"
+#include "game/Util/Runtime/AutoRecycle.h"
+#include "game/Util/Runtime/ZRSoundFX.h"
 #include "game/Wallet/Money.h"
 #include "game/Wallet/WalletSetup.h"
 #include "packages/sharedvars/SharedAssetKinds.h"
@@ -112,10 +120,18 @@ void RegisterGameComponents() {
   ComponentTypes::Register<StoreGate>("StoreGate");
   ComponentTypes::Register<PoolConfetti>("PoolConfetti");
   engine::StateMachineBehaviours::Register<BoredBehaviour>("BoredBehaviour");
+  ComponentTypes::Register<PlayerMover>("PlayerMover");
+  ComponentTypes::Register<ControlSpeedUp>("ControlSpeedUp");
+  ComponentTypes::Register<PlayerPositionSaver>("PlayerPositionSaver");
+  ComponentTypes::Register<PosPlayerInit>("PosPlayerInit");
+  ComponentTypes::Register<ModelRotation>("ModelRotation");
+  ComponentTypes::Register<Utils::AutoRecycle>("AutoRecycle");
+  ComponentTypes::Register<Utils::ZRSoundFX>("ZRSoundFX");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
   kinds.Register<ScriptableRuntimeAnimator>("ScriptableRuntimeAnimator");
+  kinds.Register<ScriptablePlayer>("ScriptablePlayer");
 }
 
 }  // namespace Kestrolane

@@ -9,6 +9,7 @@
 #include "CoreLib/Runtime/Motion/KScale.h"
 #include "CoreLib/Runtime/Motion/KWeb.h"
 #include "CoreLib/Runtime/System/KMusicPlayer.h"
+#include "CoreLib/Runtime/System/KPool.h"
 #include "CoreLib/Runtime/System/KSoundFX.h"
 #include "CoreLib/Runtime/System/KSystem.h"
 #include "CoreLib/Runtime/UI/Basic/UIImageURL.h"
@@ -19,6 +20,7 @@
 #include "CoreLib/Runtime/UI/Core/KView.h"
 #include "CoreLib/Runtime/UI/Core/KViewBase.h"
 #include "CoreLib/Runtime/UI/Core/KViewButton.h"
+#include "engine/content/ContentScenes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/UiComponents.h"
@@ -109,6 +111,41 @@ TEST_F(CoreLibComponents, EveryOtherComponentLoadsFromATemplate) {
   EXPECT_EQ(progress->text.format, "{0:F1}");
   EXPECT_EQ(progress->list.size(), 1u);
   EXPECT_EQ(KType::GetTypeByName("vn.corelib.KView"), std::type_index(typeid(KView)));
+}
+
+TEST_F(CoreLibComponents, ASceneDeclaresItsPoolsWhichPrewarmUnderTheirHolderAndHandOutByTemplateName) {
+  Write("build.json", R"({"scenes": [{"name": "Store", "path": "scenes/Store"}]})");
+  Write("templates/FX_SmokePuff.template.json", R"({"objects": [{"name": "FX_SmokePuff"}]})");
+  Write("templates/Bill.template.json", R"({"objects": [{"name": "Bill"}]})");
+  Write("scenes/Store.scene.json", R"({
+    "assets": [{"id": 10, "path": "templates/FX_SmokePuff"}, {"id": 11, "path": "templates/Bill"}],
+    "objects": [
+      {"name": "Systems", "components": [{"type": "KSystem", "fields": {}}]},
+      {"id": 1, "name": "Effects"},
+      {"name": "Pools", "components": [{"type": "KPool", "fields": {"_prefabPool": [
+        {"policy": {"parent": {"ref": 1}, "prewarm": 2}, "prefabs": [{"ref": 10}]},
+        {"policy": {"autoActive": false, "autoParent": false}, "prefabs": [{"ref": 11}]}]}}]}]})");
+  ASSERT_TRUE(engine::ContentScenes::Install());
+  ASSERT_TRUE(runtime.Scenes().LoadScene("scenes/Store"));
+  runtime.Step();
+  runtime.Step();
+  ASSERT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << ::testing::PrintToString(log.Messages());
+  // The system object went to the persistent scene: the holder is the first root.
+  const engine::Transform& effects = runtime.Scenes().ActiveScene().Root(0);
+  ASSERT_EQ(effects.ChildCount(), 2u);  // made ahead, waiting inactive under their holder
+  EXPECT_FALSE(effects.GetChild(0).GetGameObject().ActiveSelf());
+
+  engine::GameObject* puff = KPool::Get("FX_SmokePuff");
+  ASSERT_NE(puff, nullptr);
+  EXPECT_EQ(puff->Name(), "FX_SmokePuff");
+  EXPECT_TRUE(puff->ActiveSelf());
+  EXPECT_EQ(effects.ChildCount(), 1u);
+  engine::GameObject* bill = KPool::Get("Bill");  // the second policy's pool, made on demand
+  ASSERT_NE(bill, nullptr);
+  EXPECT_EQ(bill->Name(), "Bill");
+  EXPECT_TRUE(KPool::Return(engine::Ref<engine::GameObject>(puff)));
+  EXPECT_EQ(effects.ChildCount(), 2u);
+  EXPECT_EQ(KPool::Get("FX_Upgrade"), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "CoreLib/Runtime/Motion/KScale.h"
 #include "CoreLib/Runtime/Motion/KWeb.h"
 #include "CoreLib/Runtime/System/KMusicPlayer.h"
+#include "CoreLib/Runtime/System/KPool.h"
 #include "CoreLib/Runtime/System/KSoundFX.h"
 #include "CoreLib/Runtime/System/KSystem.h"
 #include "CoreLib/Runtime/UI/Basic/UIImageURL.h"
@@ -34,10 +35,10 @@ void Register(const char* const (&names)[sizeof...(Ts)]) {
 
 void RegisterCoreLibComponents() {
   Register<KSystem, KSoundFX, KMusicPlayer, KMove, KRotate, KScale, KParticleSystem, KWeb, KView, KViewBase,
-           KViewButton, UIStar, UIStarAnim, UITextCount, UIImageURL, UIProgress>(
+           KViewButton, UIStar, UIStarAnim, UITextCount, UIImageURL, UIProgress, KPool>(
       {"KSystem", "KSoundFX", "KMusicPlayer", "KMove", "KRotate", "KScale", "KParticleSystem", "KWeb",
-       "KView", "KViewBase", "KViewButton", "UIStar", "UIStarAnim", "UITextCount", "UIImageURL",
-       "UIProgress"});
+       "KView", "KViewBase", "KViewButton", "UIStar", "UIStarAnim", "UITextCount", "UIImageURL", "UIProgress",
+       "KPool"});
 }
 
 }  // namespace vn::corelib

@@ -55,6 +55,11 @@ class KPool : public engine::Behaviour {
   // Editor field, read at creation.
   void SetPrefabPool(std::vector<KPoolPrefab> prefabPool) { _prefabPool = std::move(prefabPool); }
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("_prefabPool", _prefabPool);
+  }
+
  protected:
   void Awake() override;
   void OnDestroy() override;

@@ -19,6 +19,14 @@ struct KPoolPolicy {
   // Instances made ahead of time, spread over frames; 0 or less for none.
   int32_t prewarm = 0;
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("autoActive", autoActive);
+    v("autoParent", autoParent);
+    v("parent", parent);
+    v("prewarm", prewarm);
+  }
+
   engine::Transform* ParentTransform() const {
     engine::GameObject* object = parent.Get();
     return object != nullptr ? &object->GetTransform() : nullptr;

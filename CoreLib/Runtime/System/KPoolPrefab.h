@@ -13,6 +13,12 @@ struct KPoolPrefab {
   KPoolPolicy policy;
   std::vector<std::shared_ptr<const engine::Template>> prefabs;
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("policy", policy);
+    v("prefabs", prefabs);
+  }
+
   // Creates, or destroys, the pools of every template in list order.
   void Init() const;
   void Destroy() const;

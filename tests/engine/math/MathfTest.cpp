@@ -87,5 +87,43 @@ TEST(MathfTest, HeadingIsMeasuredFromForwardTowardsRight) {
   EXPECT_FLOAT_EQ(std::fabs(Mathf::Heading(0, -1)), 180);
 }
 
+TEST(MathfTest, SmoothDampStepsMatchTheCriticallyDampedSpring) {
+  struct Case {
+    float current, target, velocity, smoothTime, maxSpeed, dt;
+    float result, velocityAfter;
+  };
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  // Hand-computed with ω = 2/T, x = ω·dt, e = 1/(1 + x + 0.48x² + 0.235x³).
+  const Case cases[] = {
+      {0, 10, 0, 0.3f, kInf, 1 / 64.0f, 0.0493308f, 6.2582825f},     // one frame from rest
+      {0, 10, 0, 0.3f, 5, 1 / 64.0f, 0.0073996f, 0.9387424f},        // the change clamped to 5·T
+      {0, 1, 100, 0.3f, kInf, 0.1f, 1, 0},                           // overshoot: the target, velocity 0
+      {0, 10, 0, 0, kInf, 1 / 64.0f, 9.9995657f, 8.6579255f},        // T raised to 0.0001
+      {10, -20, 0, 0.3f, kInf, 1 / 64.0f, 9.8520075f, -18.774847f},  // downwards
+  };
+  for (const Case& c : cases) {
+    float velocity = c.velocity;
+    EXPECT_NEAR(Mathf::SmoothDamp(c.current, c.target, velocity, c.smoothTime, c.maxSpeed, c.dt), c.result,
+                1e-4f)
+        << c.current << " -> " << c.target;
+    EXPECT_NEAR(velocity, c.velocityAfter, 1e-3f) << c.current << " -> " << c.target;
+  }
+}
+
+TEST(MathfTest, SmoothDampAngleTurnsTheShortWayAcrossZero) {
+  float velocity = 0;
+  // 350 to 10 is 20 degrees forward through 360, the same step as 350 to 370.
+  EXPECT_NEAR(Mathf::SmoothDampAngle(350, 10, velocity, 0.3f, 1 / 64.0f), 350.0986617f, 1e-3f);
+  EXPECT_NEAR(velocity, 12.516565f, 1e-3f);
+  // And back: 10 to 350 turns 20 degrees down, not 340 up.
+  velocity = 0;
+  EXPECT_NEAR(Mathf::SmoothDampAngle(10, 350, velocity, 0.3f, 1 / 64.0f), 9.9013383f, 1e-3f);
+  // Many frames settle on the target heading, seen modulo 360.
+  float yaw = 350;
+  velocity = 0;
+  for (int i = 0; i < 200; ++i) yaw = Mathf::SmoothDampAngle(yaw, 10, velocity, 0.3f, 1 / 64.0f);
+  EXPECT_NEAR(Mathf::Repeat(yaw, 360), 10, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine
