@@ -22,9 +22,9 @@ constexpr const char* kNeedMoreSources = "[AudioManager - GetSource] Need more S
 
 // Clips "sounds/short" (0.25 s), "sounds/long" (0.5 s) and "sounds/c00" to "sounds/c63" (1 s), on
 // frames of 1/16 s.
-class AudioManagerTest : public engine::testing::ContentTest {
+class FrameworkAudioManagerTest : public engine::testing::ContentTest {
  protected:
-  AudioManagerTest() {
+  FrameworkAudioManagerTest() {
     Write("sounds/short.clip.json", R"({"name": "short", "length": 0.25})");
     Write("sounds/long.clip.json", R"({"name": "long", "length": 0.5})");
     for (int i = 0; i < 64; ++i) {
@@ -49,7 +49,7 @@ class AudioManagerTest : public engine::testing::ContentTest {
   std::string BgmClip() { return Bgm().Clip() ? Bgm().Clip()->name : ""; }
 };
 
-TEST_F(AudioManagerTest, TheFirstUseMakesAPersistentServiceWithDefaultLimits) {
+TEST_F(FrameworkAudioManagerTest, TheFirstUseMakesAPersistentServiceWithDefaultLimits) {
   EXPECT_FALSE(AudioManager::IsPlayingBGM());
   AudioManager& manager = AudioManager::Instance();
   EXPECT_EQ(manager.Name(), "AudioManager");
@@ -80,7 +80,7 @@ TEST(AudioCacheLimitsTest, TheLimitsHaveFloors) {
   }
 }
 
-TEST_F(AudioManagerTest, InitWithSmallLimitsKeepsTheFloorsAndItsPoolSize) {
+TEST_F(FrameworkAudioManagerTest, InitWithSmallLimitsKeepsTheFloorsAndItsPoolSize) {
   AudioManager::Init(4, 5, 2);
   EXPECT_EQ(AudioManager::Instance().Cache().AutoClearCondition(), 16);
   EXPECT_EQ(AudioManager::Instance().Cache().AutoClearTargetCount(), 8);
@@ -88,7 +88,7 @@ TEST_F(AudioManagerTest, InitWithSmallLimitsKeepsTheFloorsAndItsPoolSize) {
   EXPECT_EQ(Part("SFXPool/SFX_03").Name(), "SFX_03");
 }
 
-TEST_F(AudioManagerTest, StoredMutesApplyAtCreationAndWritesStoreAndApply) {
+TEST_F(FrameworkAudioManagerTest, StoredMutesApplyAtCreationAndWritesStoreAndApply) {
   runtime.Preferences().SetInt(AudioManager::kMuteSFXKey, 1);
   EXPECT_TRUE(AudioManager::IsMuteSFX());
   EXPECT_FALSE(AudioManager::IsMuteBGM());
@@ -109,7 +109,7 @@ TEST_F(AudioManagerTest, StoredMutesApplyAtCreationAndWritesStoreAndApply) {
   EXPECT_TRUE(music.IsPlaying()) << "muted music still plays";
 }
 
-TEST_F(AudioManagerTest, ThePlayingMusicIsNotRestartedWithoutForce) {
+TEST_F(FrameworkAudioManagerTest, ThePlayingMusicIsNotRestartedWithoutForce) {
   const AudioPlayInfo first = AudioManager::PlayBGM("sounds/long", 0.5f, 1.0f, true);
   ASSERT_EQ(first.Source(), &Bgm());
   Frames(3);
@@ -134,7 +134,7 @@ TEST_F(AudioManagerTest, ThePlayingMusicIsNotRestartedWithoutForce) {
                      "[CacheAudio - GetClipInfo] Clip(sounds/none) is null !"}));
 }
 
-TEST_F(AudioManagerTest, ALoopingMusicListWrapsAndAListWithoutLoopEndsAfterItsLastClip) {
+TEST_F(FrameworkAudioManagerTest, ALoopingMusicListWrapsAndAListWithoutLoopEndsAfterItsLastClip) {
   for (bool loop : {true, false}) {
     SCOPED_TRACE(loop ? "loop" : "once");
     Strings played;
@@ -164,7 +164,7 @@ TEST_F(AudioManagerTest, ALoopingMusicListWrapsAndAListWithoutLoopEndsAfterItsLa
   }
 }
 
-TEST_F(AudioManagerTest, AMusicListEndsWhenEveryClipMisses) {
+TEST_F(FrameworkAudioManagerTest, AMusicListEndsWhenEveryClipMisses) {
   AudioManager::PlayBGMList({"sounds/short", "sounds/long"}, 1.0f, 1.0f, true);
   Part("BGM").SetActive(false);  // the music source can no longer play
   Frames(8);
@@ -180,7 +180,7 @@ TEST_F(AudioManagerTest, AMusicListEndsWhenEveryClipMisses) {
   EXPECT_TRUE(music.IsPlaying()) << "the music source works again once active";
 }
 
-TEST_F(AudioManagerTest, StoppingAKeyStopsOnlyItsRecords) {
+TEST_F(FrameworkAudioManagerTest, StoppingAKeyStopsOnlyItsRecords) {
   const int keyA = 0;
   const int keyB = 0;
   const AudioPlayInfo a1 = AudioManager::PlaySFX(&keyA, "sounds/c00", 1.0f, 1.0f, true);
@@ -203,7 +203,7 @@ TEST_F(AudioManagerTest, StoppingAKeyStopsOnlyItsRecords) {
   EXPECT_FALSE(unkeyed.IsPlaying());
 }
 
-TEST_F(AudioManagerTest, TheListenerFollowsItsTargetAndStopsQuietlyWhenItGoes) {
+TEST_F(FrameworkAudioManagerTest, TheListenerFollowsItsTargetAndStopsQuietlyWhenItGoes) {
   AudioManager::SetListener_Position({1, 2, 3});
   engine::AudioListener& listener = *Part("Listener").GetComponent<engine::AudioListener>();
   EXPECT_EQ(listener.Position(), (engine::Vector3{1, 2, 3}));
@@ -229,7 +229,7 @@ TEST_F(AudioManagerTest, TheListenerFollowsItsTargetAndStopsQuietlyWhenItGoes) {
   EXPECT_TRUE(log.Messages().empty());
 }
 
-TEST_F(AudioManagerTest, EffectsTakeTheNextFreeSourceAndWarnWhenAllAreBusy) {
+TEST_F(FrameworkAudioManagerTest, EffectsTakeTheNextFreeSourceAndWarnWhenAllAreBusy) {
   AudioManager::Init(2, 16, 8);
   const AudioPlayInfo first = AudioManager::PlaySFX("sounds/c00");
   const AudioPlayInfo second = AudioManager::PlaySFX("sounds/c01", 1.0f, 1.0f, false, 0.5f);
@@ -247,7 +247,7 @@ TEST_F(AudioManagerTest, EffectsTakeTheNextFreeSourceAndWarnWhenAllAreBusy) {
   EXPECT_EQ(AudioManager::PlaySFX("sounds/c03").Source(), &Sfx(0)) << "the search wraps to the free source";
 }
 
-TEST_F(AudioManagerTest, EffectsApplyTheirThreeDimensionalOption) {
+TEST_F(FrameworkAudioManagerTest, EffectsApplyTheirThreeDimensionalOption) {
   struct Case {
     const char* name;
     PlayOption3D option;
@@ -301,7 +301,7 @@ TEST(PlayOption3DTest, OptionsAreEqualWithinATinyDistanceAndOtherwiseExactly) {
   EXPECT_EQ(a.MaxDistance, 500.0f);
 }
 
-TEST_F(AudioManagerTest, ALoopingEffectPlaysUntilStoppedAndAStaleRecordStopsNothing) {
+TEST_F(FrameworkAudioManagerTest, ALoopingEffectPlaysUntilStoppedAndAStaleRecordStopsNothing) {
   AudioManager::Init(1, 16, 8);
   const AudioPlayInfo looping = AudioManager::PlaySFX("sounds/short", 1.0f, 1.0f, true);
   Frames(64);  // 4 s, many times the clip
@@ -320,7 +320,7 @@ TEST_F(AudioManagerTest, ALoopingEffectPlaysUntilStoppedAndAStaleRecordStopsNoth
   EXPECT_EQ(Sfx(0).Clip()->name, "long");
 }
 
-TEST_F(AudioManagerTest, ADelayedPlayEndsItsRecordAfterTheDelayAndTheClip) {
+TEST_F(FrameworkAudioManagerTest, ADelayedPlayEndsItsRecordAfterTheDelayAndTheClip) {
   const AudioPlayInfo delayed = AudioManager::PlaySFX("sounds/short", 1.0f, 1.0f, false, 0.5f);
   EXPECT_FLOAT_EQ(delayed.FinishAt(), runtime.GetTime().TimeSinceStart() + 0.75f);
   Frames(8);
@@ -330,7 +330,7 @@ TEST_F(AudioManagerTest, ADelayedPlayEndsItsRecordAfterTheDelayAndTheClip) {
   EXPECT_FALSE(delayed.IsPlaying());
 }
 
-TEST_F(AudioManagerTest, CachingThe64thClipFirstForgetsTheLeastStartedIdleClipsDownTo31) {
+TEST_F(FrameworkAudioManagerTest, CachingThe64thClipFirstForgetsTheLeastStartedIdleClipsDownTo31) {
   for (int i = 0; i < 63; ++i)
     ASSERT_TRUE(AudioManager::CacheAudio(engine::Format("sounds/c{0:00}", i), i == 5));
   // c10 is playing; c20 was started three times and c30 twice, both idle now.
@@ -353,7 +353,7 @@ TEST_F(AudioManagerTest, CachingThe64thClipFirstForgetsTheLeastStartedIdleClipsD
   EXPECT_FALSE(cache.Contains("sounds/c61"));
 }
 
-TEST_F(AudioManagerTest, ClearingEverythingStopsThePlaysAndUnloadsTheCachedClips) {
+TEST_F(FrameworkAudioManagerTest, ClearingEverythingStopsThePlaysAndUnloadsTheCachedClips) {
   ASSERT_TRUE(AudioManager::CacheAudio("sounds/c00", true));
   const AudioPlayInfo effect = AudioManager::PlaySFX("sounds/c00", 1.0f, 1.0f, true);
   const AudioPlayInfo music = AudioManager::PlayBGM("sounds/long", 1.0f, 1.0f, true);
