@@ -349,6 +349,15 @@ void Runtime::KeepAcrossLoads(GameObject& object) {
   persistent._roots.push_back(&root);
 }
 
+void Runtime::MoveToActiveScene(GameObject& object) {
+  Transform& root = object.GetTransform().Root();
+  Scene& active = _scenes.ActiveScene();
+  if (root._gameObject->_scene == &active) return;
+  root.Detach();
+  root._gameObject->_scene = &active;
+  active._roots.push_back(&root);
+}
+
 void Runtime::DelayRealtime(float seconds, CancellationToken token, std::function<void(bool)> continuation) {
   _realtimeDelays.Add(seconds, std::move(token), std::move(continuation));
 }

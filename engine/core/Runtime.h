@@ -105,6 +105,9 @@ class Runtime {
 
   // Moves the object's root into the persistent set: single-mode loads leave it alive.
   void KeepAcrossLoads(GameObject& object);
+  // The reverse: moves the object's root from the persistent set back into the active scene, so
+  // that the next single-mode load removes it. A root already in the active scene stays as it is.
+  void MoveToActiveScene(GameObject& object);
 
   // Waits `seconds` of real time (see RealtimeDelays).
   void DelayRealtime(float seconds, CancellationToken token,

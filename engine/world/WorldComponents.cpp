@@ -3,6 +3,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/world/animation/Animation.h"
 #include "engine/world/animation/Animator.h"
+#include "engine/world/audio/AudioListener.h"
 #include "engine/world/audio/AudioSource.h"
 #include "engine/world/camera/Camera.h"
 #include "engine/world/navigation/NavMeshAgent.h"
@@ -28,6 +29,7 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<Animation>("Animation");
   ComponentTypes::Register<ParticleSystem>("ParticleSystem");
   ComponentTypes::Register<AudioSource>("AudioSource");
+  ComponentTypes::Register<AudioListener>("AudioListener");
   ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
 }
 

@@ -1,6 +1,7 @@
 #include "framework/Util/FrameworkComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "framework/Core/Menu.h"
 #include "framework/UI/CurrencyEffector.h"
 #include "framework/UI/CurrencyParticle.h"
 #include "framework/Util/BehaviourBase.h"
@@ -38,6 +39,7 @@ void RegisterFrameworkComponents() {
   ComponentTypes::Register<UI::CurrencyEffector>("CurrencyEffector");
   ComponentTypes::Register<STM::SimpleToastMessageView>("SimpleToastMessageView");
   ComponentTypes::Register<STM::SimpleToastMessageItemView>("SimpleToastMessageItemView");
+  ComponentTypes::Register<Core::Menu>("Menu");
 }
 
 }  // namespace Velmorant::Util

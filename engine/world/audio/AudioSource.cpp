@@ -16,21 +16,48 @@ void AudioSource::SetVolume(float volume) {
   _volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
-void AudioSource::Play() {
+void AudioSource::SetPriority(int32_t priority) {
+  _priority = std::clamp(priority, 0, 256);
+}
+
+void AudioSource::SetSpatialBlend(float spatialBlend) {
+  _spatialBlend = std::clamp(spatialBlend, 0.0f, 1.0f);
+}
+
+bool AudioSource::CanPlay() {
   if (!IsActiveAndEnabled()) {
     Runtime::Current().GetLog().Warning("Cannot play the disabled audio source on \"" + Name() + "\"");
-    return;
+    return false;
   }
-  if (!_clip) return;
+  return _clip != nullptr;
+}
+
+void AudioSource::Play() {
+  if (!CanPlay()) return;
   _playing = true;
   _paused = false;
+  _waitingForDelay = false;
   _time = 0.0f;
   ++_playCount;
+}
+
+void AudioSource::PlayDelayed(float delaySeconds) {
+  if (delaySeconds <= 0.0f) {
+    Play();
+    return;
+  }
+  if (!CanPlay()) return;
+  _playing = true;
+  _paused = false;
+  _waitingForDelay = true;
+  _startAt = Runtime::Current().GetTime().ScaledTimeExact() + delaySeconds;
+  _time = 0.0f;
 }
 
 void AudioSource::Stop() {
   _playing = false;
   _paused = false;
+  _waitingForDelay = false;
   _time = 0.0f;
 }
 
@@ -52,6 +79,12 @@ void AudioSource::OnDisable() {
 
 void AudioSource::Update() {
   if (!IsPlaying()) return;
+  if (_waitingForDelay) {
+    if (Runtime::Current().GetTime().ScaledTimeExact() < _startAt) return;
+    _waitingForDelay = false;
+    ++_playCount;
+    return;  // starts at position 0 in this frame
+  }
   _time += Runtime::Current().GetTime().UnscaledDeltaTime();
   if (_time < _clip->length) return;
   if (_loop && _clip->length > 0.0f) {

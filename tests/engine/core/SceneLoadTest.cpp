@@ -74,6 +74,29 @@ TEST_F(SceneLoad, PersistentObjectsSurviveLoadsAndKeepGettingHooks) {
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "sfx.OnDestroy"), 0);
 }
 
+TEST_F(SceneLoad, AnObjectMovedBackToTheActiveSceneGoesWithTheNextLoad) {
+  GameObject& released = GameObject::Create("released");
+  GameObject& child = GameObject::Create("child");
+  child.GetTransform().SetParent(&released.GetTransform());
+  GameObject& kept = GameObject::Create("kept");
+  runtime.KeepAcrossLoads(released);
+  runtime.KeepAcrossLoads(kept);
+  runtime.MoveToActiveScene(child);  // acts on the root
+  runtime.MoveToActiveScene(child);  // already there: nothing changes
+  EXPECT_EQ(&released.GetScene(), &runtime.Scenes().ActiveScene());
+  const std::vector<GameObject*> all = runtime.AllObjects();
+  EXPECT_EQ(std::count(all.begin(), all.end(), &released), 1);
+  Ref<GameObject> releasedRef = released;
+  Ref<GameObject> childRef = child;
+
+  runtime.Scenes().LoadScene(1);
+  runtime.Step();
+  EXPECT_FALSE(releasedRef);
+  EXPECT_FALSE(childRef);
+  ASSERT_EQ(runtime.Scenes().PersistentScene().RootCount(), 1u);
+  EXPECT_EQ(&runtime.Scenes().PersistentScene().Root(0).GetGameObject(), &kept);
+}
+
 TEST_F(SceneLoad, AnUnknownSceneIsRefusedWithAnErrorAndThePendingLoadStays) {
   runtime.Scenes().LoadScene("Store");
   EXPECT_FALSE(runtime.Scenes().LoadScene("Nowhere"));

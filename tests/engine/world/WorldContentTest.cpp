@@ -5,6 +5,7 @@
 #include "engine/content/Template.h"
 #include "engine/world/WorldComponents.h"
 #include "engine/world/animation/Animator.h"
+#include "engine/world/audio/AudioListener.h"
 #include "engine/world/audio/AudioSource.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/SphereCollider.h"
@@ -32,7 +33,9 @@ class WorldContent : public testing::ContentTest {
       "assets": [{"id": 10, "path": "sounds/Coin"}, {"id": 11, "path": "animators/Box"}],
       "objects": [{"name": "Pad", "components": [
         {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 1, 2]}},
-        {"type": "AudioSource", "fields": {"clip": {"ref": 10}, "volume": 0.5, "loop": true}},
+        {"type": "AudioSource", "fields": {"clip": {"ref": 10}, "volume": 0.5, "loop": true,
+                                           "spatialBlend": 1, "rolloffMode": 1}},
+        {"type": "AudioListener"},
         {"type": "Animator", "fields": {"controller": {"ref": 11}}}]}]})");
   }
 };
@@ -50,6 +53,9 @@ TEST_F(WorldContent, TheWorldsComponentsLoadFromATemplateWithTheirAssetsAndWork)
   EXPECT_EQ(audio->Clip()->name, "Coin");
   EXPECT_FLOAT_EQ(audio->Volume(), 0.5f);
   EXPECT_TRUE(audio->Loop());
+  EXPECT_FLOAT_EQ(audio->SpatialBlend(), 1.0f);
+  EXPECT_EQ(audio->RolloffMode(), AudioRolloffMode::Linear);
+  EXPECT_NE(copy->GetComponent<AudioListener>(), nullptr);
   const auto* animator = copy->GetComponent<Animator>();
   EXPECT_TRUE(animator->GetBool("IsOpen"));
   EXPECT_EQ(animator->CurrentStateName(), "Idle");
