@@ -54,8 +54,9 @@ TEST(HeadlessRunnerTest, TheOfflineAppBootsToSceneOneInTheBootOrder) {
 
   const std::vector<std::string> events = Lines(options.dataPath / "offline_services.log");
   std::vector<int> order;
-  for (const char* call : {"attribution.Start(", "social.Init(", "mediation.Initialize(", "liveops.Start(",
-                           "liveops.UpdateRemoteConfig(", "appopen.Load(", "appanalytics.CheckDependencies("}) {
+  for (const char* call : {"attribution.Start(", "social.Init(", "ads.Initialize(", "social.SetAdvertiserTrackingEnabled(",
+                           "liveops.Start(", "liveops.UpdateRemoteConfig(", "appopen.Load(",
+                           "appanalytics.CheckDependencies("}) {
     order.push_back(IndexOf(events, call));
     EXPECT_GE(order.back(), 0) << call << "\n" << ::testing::PrintToString(events);
   }

@@ -37,7 +37,7 @@ TEST_F(AppOpenAdsTest, ALoadedAdIsShownOnceAndTheCloseReloads) {
   EXPECT_FALSE(Manager().IsAdAvailable());
   LoadWith(7);
   EXPECT_TRUE(Manager().IsAdAvailable());
-  EXPECT_EQ(ports.appOpen->Calls().back(), "Load(\"unit-aoa\", AppOpenAdRequest{})");
+  EXPECT_EQ(ports.appOpen->Calls().back(), "Load(\"unit-aoa\", {})");
   Manager().ShowAdIfAvailable();
   EXPECT_EQ(ports.appOpen->Calls().back(), "Show(7)");
   Notice(&sdk::IAppOpenAdsListener::OnAdOpened, sdk::AppOpenAdId{7});

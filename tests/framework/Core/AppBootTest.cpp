@@ -84,16 +84,18 @@ TEST_F(AppBootTest, TheStepsComeUpOneFrameApartWithTheirLinesAndPortCallsInOrder
   EXPECT_TRUE(found);
 }
 
-TEST_F(AppBootTest, TheAppIsInitialisedOnlyAfterTheFourteenthStep) {
+TEST_F(AppBootTest, TheAppIsInitialisedOnlyAfterTheThirteenthStep) {
   MakeApp();
   while (!frames.Has("[Velmorant.App.Start] Proc AppAnalytics. End")) {
     EXPECT_FALSE(App::IsInitialized());
     ResponsiveFrame();
     ASSERT_LT(runtime.GetTime().FrameCount(), 200);
   }
-  EXPECT_FALSE(App::IsInitialized());
-  Frame();
+  // The step after the dependency check sets the flag in the frame the check's end line is written.
   EXPECT_TRUE(App::IsInitialized());
+  EXPECT_FALSE(frames.Has("[Velmorant.App.Start] Proc. Foot tail"));
+  Frame();
+  EXPECT_TRUE(frames.Has("[Velmorant.App.Start] Proc. Foot tail"));
 }
 
 class AppBootWithoutParserTest : public BootTest {
@@ -114,7 +116,7 @@ TEST_F(AppBootWithoutParserTest, AMissingParserIsReportedAndTheBootGoesOn) {
 }
 
 // The remote-config budget is one budget of 5 s of scaled time.
-TEST_F(AppBootTest, RemoteConfigBudgets) {
+TEST(AppRemoteConfigBudgetTest, OneBudgetOfFiveSecondsForStartAndAnswer) {
   struct Case {
     const char* name;
     float startedAt;   // seconds after the step began; < 0: never
@@ -125,9 +127,13 @@ TEST_F(AppBootTest, RemoteConfigBudgets) {
                         Case{"started at 4 s, answered after 1.1 s", 4.0f, 1.1f, true},
                         Case{"never started", -1.0f, -1.0f, true}}) {
     SCOPED_TRACE(c.name);
-    engine::Runtime fresh(Options(this));
+    engine::RuntimeOptions options;
+    options.contentPath = STORE_CONTENT_DIR;
+    options.application.Version = "1.2.0";
+    engine::Runtime fresh(options);
+    Velmorant::testing::FrameLogSink frames;
     fresh.GetLog().AddSink(frames);
-    frames.lines.clear();
+    auto http = std::make_shared<sdk::ScriptedHttpClient>();
     Velmorant::testing::ScriptedAppPorts doubles(fresh);
     Velmorant::Core::AppPorts::Install(http);
     Velmorant::Core::RegisterAppServicesComponents();

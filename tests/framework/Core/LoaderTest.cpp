@@ -170,7 +170,7 @@ TEST_F(LoaderTest, TheAppOpenGate) {
   }
 }
 
-TEST_F(LoaderTest, TheVersionReportOnDestruction) {
+TEST(LoaderVersionTest, TheVersionReportOnDestruction) {
   struct Case {
     const char* version;
     bool dev;
@@ -178,7 +178,8 @@ TEST_F(LoaderTest, TheVersionReportOnDestruction) {
   };
   for (const Case& c : {Case{"3.1.0", false, false}, Case{"3.1.2", false, true}, Case{"3.1.x", false, true},
                         Case{"3.1.00", false, false}, Case{"7", false, true}, Case{"3.1.2", true, false}}) {
-    engine::RuntimeOptions options = Options(this);
+    engine::RuntimeOptions options;
+    options.contentPath = STORE_CONTENT_DIR;
     options.application.Version = c.version;
     engine::Runtime fresh(options);
     Velmorant::testing::ScriptedAppPorts doubles(fresh);
@@ -215,13 +216,14 @@ TEST_F(LoaderTest, AnEmptyPictureListLeavesThePictureHidden) {
   ASSERT_TRUE(frames.Has("[Velmorant.Loader.CO_Loading] Proc. Bar Show"));
   EXPECT_FALSE(messageImage->GetGameObject().ActiveSelf());
   EXPECT_FALSE(App::IsInitialized());
-  Seconds(3.0f);
+  Seconds(5.5f);
   EXPECT_FLOAT_EQ(GaugeWidth(), 600.0f) << "without the app the bar stands full";
 }
 
 TEST_F(LoaderTest, MoreThanTwoFingersOpenOneTestPanelInADevelopmentBuild) {
   MakeLoader();
   Frame();
+  engine::input::Input::Current().SetTouchscreenPresent(true);
   engine::input::Input::Current().GetTouchscreen().SetTouchCount(2);
   Frame();
   EXPECT_EQ(Velmorant::Ads::AdTestUI::Current(), nullptr);
