@@ -39,7 +39,8 @@ void AdTestUI::RegisterMethods() {
 
 void AdTestUI::Create() {
   if (Current()) return;
-  const std::shared_ptr<const engine::Template> original = engine::Resources::Load<engine::Template>(kTemplatePath);
+  const std::shared_ptr<const engine::Template> original =
+      engine::Resources::Load<engine::Template>(kTemplatePath);
   if (!original) {
     engine::Runtime::Current().GetLog().Warning("[Velmorant.Ads.AdTestUI.Create] Stop. no template AdTestUI");
     return;
@@ -47,7 +48,8 @@ void AdTestUI::Create() {
   engine::GameObject& panel = engine::Instantiate(*original);
   AdTestUI* component = panel.GetComponent<AdTestUI>();
   if (!component) {
-    engine::Runtime::Current().GetLog().Warning("[Velmorant.Ads.AdTestUI.Create] Stop. the template has no AdTestUI");
+    engine::Runtime::Current().GetLog().Warning(
+        "[Velmorant.Ads.AdTestUI.Create] Stop. the template has no AdTestUI");
     Destroy(panel);
     return;
   }
@@ -92,7 +94,8 @@ void AdTestUI::OnShowInterstitial() {
   AdManager::ShowInterstitial(
       [self](bool result) {
         if (AdTestUI* panel = self.Get()) {
-          panel->AppendLog(std::string("AdManager.ShowInterstitial.onComplete : ") + (result ? "True" : "False"));
+          panel->AppendLog(std::string("AdManager.ShowInterstitial.onComplete : ") +
+                           (result ? "True" : "False"));
         }
       },
       "", true);

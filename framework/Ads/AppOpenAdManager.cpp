@@ -19,7 +19,8 @@ struct AppOpenAdManagerState {
 AppOpenAdManager& AppOpenAdManager::Instance() {
   // The ports first, so they outlive the adapter, which lets go of its port when destroyed.
   Core::AppPorts::AppOpenAds();
-  std::optional<AppOpenAdManager>& instance = engine::Runtime::Current().Statics<AppOpenAdManagerState>().instance;
+  std::optional<AppOpenAdManager>& instance =
+      engine::Runtime::Current().Statics<AppOpenAdManagerState>().instance;
   if (!instance) {
     instance.emplace();
     instance->_adapter = AppOpenAdapter::AppOpenSdkAdapter::Create();

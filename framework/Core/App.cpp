@@ -206,8 +206,7 @@ void App::InitSocial() {
 
 engine::Routine App::Co_InitStatics() {
   Logger().Info("[Velmorant.App.Start] Proc Statics. Begin");
-  std::unique_ptr<Statics::IParser> parser =
-      Statics::Helper::Parsers().Create(Statics::Parser::kFullName);
+  std::unique_ptr<Statics::IParser> parser = Statics::Helper::Parsers().Create(Statics::Parser::kFullName);
   if (!parser) {
     Logger().Error("[Velmorant.App.Start] Proc Statics. Fail. Velmorant.Statics.Parser is null");
     co_return;
@@ -242,7 +241,8 @@ engine::Routine App::Co_InitAdManager() {
 }
 
 void App::SetAdvertiserTrackingEnabled(bool enabled) {
-  Logger().Info(std::string("[Velmorant.App.SetAdvertiserTrackingEnabled] Begin. enabled: ") + TrueFalse(enabled));
+  Logger().Info(std::string("[Velmorant.App.SetAdvertiserTrackingEnabled] Begin. enabled: ") +
+                TrueFalse(enabled));
   sdk::ISocial& social = AppPorts::Social();
   if (social.IsInitialized()) social.SetAdvertiserTrackingEnabled(enabled);
   Logger().Info("[Velmorant.App.SetAdvertiserTrackingEnabled] End");
@@ -270,7 +270,8 @@ engine::Routine App::Co_UpdateRemoteConfigWithLiveOps() {
   LiveOpsAbTestHelper::UpdateRemoveConfig([answered](bool changed) {
     *answered = true;
     engine::Runtime::Current().GetLog().Info(
-        std::string("[Velmorant.App.Start] Proc LiveOps RemoteConfig. Callback. isChanged: ") + TrueFalse(changed));
+        std::string("[Velmorant.App.Start] Proc LiveOps RemoteConfig. Callback. isChanged: ") +
+        TrueFalse(changed));
     if (changed) State().onChangedRemoteConfig.Raise();
   });
   while (!*answered) {

@@ -74,7 +74,8 @@ std::string LiveOpsAbTestHelper::Filter(std::string_view value) {
 void LiveOpsAbTestHelper::Init() {
   Util::FuncLogPrinter& log = Log("Init");
   log.Begin();
-  const std::shared_ptr<const engine::Template> original = engine::Resources::Load<engine::Template>(kTemplatePath);
+  const std::shared_ptr<const engine::Template> original =
+      engine::Resources::Load<engine::Template>(kTemplatePath);
   if (!original) {
     log.Error(std::string("Failed to load the template ") + kTemplatePath);
     return;
@@ -99,7 +100,8 @@ void LiveOpsAbTestHelper::OnRemoteConfigUpdated(const std::function<void(bool)>&
   using Statics::RemoteConfig;
   Util::FuncLogPrinter& log = Log("UpdateRemoveConfig");
   log.Callback("ILiveOpsAnalytics.UpdateRemoteConfig");
-  const std::vector<std::shared_ptr<RemoteConfig>> rows = DataBase::GetValues<RemoteConfig>(DataBase::TYPE_BY::KEY);
+  const std::vector<std::shared_ptr<RemoteConfig>> rows =
+      DataBase::GetValues<RemoteConfig>(DataBase::TYPE_BY::KEY);
   if (rows.empty()) {
     log.End("not found remoteconfig. isChanged: FALSE");
     if (done) done(false);

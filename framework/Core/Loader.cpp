@@ -93,7 +93,8 @@ engine::Routine Loader::Co_Start() {
       if (!picture) continue;
       // The build names the partner picture; its size is the one the logo was authored with.
       engine::Vector2 size = picture->GetSprite().size;
-      if (size.x <= 0 || size.y <= 0) size = picture->GetRectTransform() ? picture->GetRectTransform()->SizeDelta() : size;
+      if (size.x <= 0 || size.y <= 0)
+        size = picture->GetRectTransform() ? picture->GetRectTransform()->SizeDelta() : size;
       picture->SetSprite(engine::ui::Sprite(partnerLogo, size));
       picture->SetNativeSize();
     }
@@ -146,7 +147,7 @@ engine::Routine Loader::CO_Loading(engine::Ref<engine::ui::CanvasGroup> group,
   while (p <= 1) {
     if (runtime.GetTime().UnscaledTime() >= nextTimeScaleLog) {
       Logger().Info(engine::Format("[Velmorant.Loader.Co_Loading.DirectingWhile] timescale: {0}",
-                                  runtime.GetTime().TimeScale()));
+                                   runtime.GetTime().TimeScale()));
       nextTimeScaleLog += kTimeScaleLogSeconds;
     }
     p += FrameTime();
@@ -220,8 +221,8 @@ void Loader::ShowLoadingMessage() {
   _loadingMessage->GetGameObject().SetActive(false);
   const std::vector<engine::ui::Sprite>& sprites = LoadingMessageSprites(App::Language());
   if (sprites.empty()) return;
-  const engine::ui::Sprite& sprite =
-      sprites[static_cast<size_t>(engine::Runtime::Current().Random().Range(0, static_cast<int32_t>(sprites.size())))];
+  const engine::ui::Sprite& sprite = sprites[static_cast<size_t>(
+      engine::Runtime::Current().Random().Range(0, static_cast<int32_t>(sprites.size())))];
   if (!sprite.IsSet()) return;
   _loadingMessage->SetSprite(sprite);
   _loadingMessage->GetGameObject().SetActive(true);

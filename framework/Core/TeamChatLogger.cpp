@@ -145,8 +145,8 @@ engine::Routine TeamChatLogger::Co_Send(std::string condition, std::string stack
   sdk::HttpForm headline;
   std::string text = "`이슈 발생!`";
   if (BuildSetting::IS_DeployAll()) text += "  `Deploy-All`";
-  text += "  Android  v" + runtime.App().Version() + "  " + runtime.App().ProductName() + "\n<@" + ChatUserId() +
-          ">";
+  text += "  Android  v" + runtime.App().Version() + "  " + runtime.App().ProductName() + "\n<@" +
+          ChatUserId() + ">";
   headline.Fields = {{"token", token}, {"channel", channel}, {"text", text}};
   headline.Fields.emplace_back("attachments", ToJson({{"ff5040", "Exception type", condition}}).dump());
   AppendSignature(headline);

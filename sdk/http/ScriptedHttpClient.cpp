@@ -9,14 +9,15 @@ namespace sdk {
 std::shared_ptr<const HttpRequest> ScriptedHttpClient::PostForm(const std::string& url, HttpForm form,
                                                                 Timeout timeout, Completion completion,
                                                                 BodyLimit bodyLimit) {
-  _calls.push_back(
-      {"POST", url, timeout, bodyLimit, std::make_shared<HttpRequest>(), std::move(completion), std::move(form)});
+  _calls.push_back({"POST", url, timeout, bodyLimit, std::make_shared<HttpRequest>(), std::move(completion),
+                    std::move(form)});
   return _calls.back().request;
 }
 
 std::shared_ptr<const HttpRequest> ScriptedHttpClient::Get(const std::string& url, Timeout timeout,
                                                            Completion completion, BodyLimit bodyLimit) {
-  _calls.push_back({"GET", url, timeout, bodyLimit, std::make_shared<HttpRequest>(), std::move(completion), {}});
+  _calls.push_back(
+      {"GET", url, timeout, bodyLimit, std::make_shared<HttpRequest>(), std::move(completion), {}});
   return _calls.back().request;
 }
 

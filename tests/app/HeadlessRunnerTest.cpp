@@ -54,9 +54,10 @@ TEST(HeadlessRunnerTest, TheOfflineAppBootsToSceneOneInTheBootOrder) {
 
   const std::vector<std::string> events = Lines(options.dataPath / "offline_services.log");
   std::vector<int> order;
-  for (const char* call : {"attribution.Start(", "social.Init(", "ads.Initialize(", "social.SetAdvertiserTrackingEnabled(",
-                           "liveops.Start(", "liveops.UpdateRemoteConfig(", "appopen.Load(",
-                           "appanalytics.CheckDependencies("}) {
+  for (const char* call :
+       {"attribution.Start(", "social.Init(", "ads.Initialize(", "social.SetAdvertiserTrackingEnabled(",
+        "liveops.Start(", "liveops.UpdateRemoteConfig(", "appopen.Load(",
+        "appanalytics.CheckDependencies("}) {
     order.push_back(IndexOf(events, call));
     EXPECT_GE(order.back(), 0) << call << "\n" << ::testing::PrintToString(events);
   }
@@ -67,14 +68,17 @@ TEST(HeadlessRunnerTest, TheOfflineAppBootsToSceneOneInTheBootOrder) {
 
 TEST(HeadlessRunnerTest, ArgumentsAndABadOverlayAreRefused) {
   std::string error;
-  const auto options = ParseArguments({"--content", "c", "--data", "d", "--settings", "s.json", "--seconds", "2.5"}, error);
+  const auto options =
+      ParseArguments({"--content", "c", "--data", "d", "--settings", "s.json", "--seconds", "2.5"}, error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->contentPath, "c");
   EXPECT_EQ(options->dataPath, "d");
   EXPECT_EQ(*options->settingsOverlay, "s.json");
   EXPECT_FLOAT_EQ(options->seconds, 2.5f);
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--speed", "2"}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--seconds"},
+                                              {"--seconds", "soon"},
+                                              {"--seconds", "-1"},
+                                              {"--speed", "2"}}) {
     error.clear();
     EXPECT_FALSE(ParseArguments(bad, error));
     EXPECT_FALSE(error.empty());

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Wait.h"
 #include "engine/services/text/Format.h"
-#include "engine/core/GameObject.h"
 #include "framework/Ads/AdManager.h"
 #include "framework/Ads/AppOpenAdManager.h"
 #include "framework/BuildTools/BuildSetting.h"

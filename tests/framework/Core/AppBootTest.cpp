@@ -61,8 +61,8 @@ TEST_F(AppBootTest, TheStepsComeUpOneFrameApartWithTheirLinesAndPortCallsInOrder
   std::vector<std::string> order;
   for (const std::string& line : ports.Calls()) {
     for (const char* call : {"attribution.Start", "social.Init", "social.ActivateApp", "mediation.Initialize",
-                             "social.SetAdvertiserTrackingEnabled", "liveops.Start", "liveops.UpdateRemoteConfig",
-                             "appopen.Load", "app.CheckDependencies"}) {
+                             "social.SetAdvertiserTrackingEnabled", "liveops.Start",
+                             "liveops.UpdateRemoteConfig", "appopen.Load", "app.CheckDependencies"}) {
       if (line.rfind(call, 0) == 0) order.push_back(call);
     }
   }
@@ -80,7 +80,8 @@ TEST_F(AppBootTest, TheStepsComeUpOneFrameApartWithTheirLinesAndPortCallsInOrder
   EXPECT_TRUE(DataBase::Initialized());
   EXPECT_EQ(RowValue("AOA_ENABLE"), "1");
   bool found = false;
-  for (engine::GameObject* object : runtime.AllObjects()) found = found || object->Name() == "LiveOpsAnalytics";
+  for (engine::GameObject* object : runtime.AllObjects())
+    found = found || object->Name() == "LiveOpsAnalytics";
   EXPECT_TRUE(found);
 }
 
@@ -111,7 +112,8 @@ TEST_F(AppBootWithoutParserTest, AMissingParserIsReportedAndTheBootGoesOn) {
   EXPECT_FALSE(DataBase::Initialized());
   // The error reached the crash log through the log hook.
   bool crashLogged = false;
-  for (const std::string& line : CallsOf("app")) crashLogged = crashLogged || line.find("Parser is null") != std::string::npos;
+  for (const std::string& line : CallsOf("app"))
+    crashLogged = crashLogged || line.find("Parser is null") != std::string::npos;
   EXPECT_TRUE(crashLogged);
 }
 
@@ -145,7 +147,9 @@ TEST(AppRemoteConfigBudgetTest, OneBudgetOfFiveSecondsForStartAndAnswer) {
     auto step = [&] { fresh.Step(Velmorant::testing::kBootFrame); };
     while (!frames.Has("[Velmorant.App.Start] Proc LiveOps RemoteConfig. Begin")) step();
     const int64_t begin = frames.FrameOf("[Velmorant.App.Start] Proc LiveOps RemoteConfig. Begin");
-    auto elapsed = [&] { return static_cast<float>(fresh.GetTime().FrameCount() - begin) * Velmorant::testing::kBootFrame; };
+    auto elapsed = [&] {
+      return static_cast<float>(fresh.GetTime().FrameCount() - begin) * Velmorant::testing::kBootFrame;
+    };
     bool answered = false;
     while (!frames.Has("[Velmorant.App.Start] Proc MobileNotification. Not USE") && elapsed() < 20) {
       if (c.startedAt >= 0 && elapsed() >= c.startedAt) doubles.liveOps->SetStarted(true);
@@ -163,7 +167,8 @@ TEST(AppRemoteConfigBudgetTest, OneBudgetOfFiveSecondsForStartAndAnswer) {
     if (c.startedAt >= 0 && c.answeredAt >= 0) {
       // A late answer still overrides the rows and raises the event.
       for (int i = 0; i < 200 && !answered; ++i) {
-        if (doubles.liveOps->PendingUpdateCount() > 0) answered = doubles.liveOps->CompleteRemoteConfig({{"IS_ON", "0"}});
+        if (doubles.liveOps->PendingUpdateCount() > 0)
+          answered = doubles.liveOps->CompleteRemoteConfig({{"IS_ON", "0"}});
         step();
       }
       step();
@@ -225,7 +230,8 @@ TEST_F(AppBootTest, AStatusOtherThanAvailableIsAnErrorNamingIt) {
   EXPECT_FALSE(App::IsInitedAppAnalytics());
   bool named = false;
   for (const std::string& line : log.Messages(engine::LogLevel::Error)) {
-    named = named || line.find(std::string(sdk::ToString(sdk::DependencyStatus::Missing))) != std::string::npos;
+    named =
+        named || line.find(std::string(sdk::ToString(sdk::DependencyStatus::Missing))) != std::string::npos;
   }
   EXPECT_TRUE(named);
 }
@@ -311,7 +317,8 @@ TEST_F(AppPauseTest, WithThePauseAdOnOnlyAPauseOfMoreThanNinetySecondsAsksForAnI
   Velmorant::Ads::AdManager::SetEnablePauseAd(true);
   auto asked = [this] {
     int count = 0;
-    for (const std::string& line : ports.Calls()) count += line.find("\"paused\"") != std::string::npos ? 1 : 0;
+    for (const std::string& line : ports.Calls())
+      count += line.find("\"paused\"") != std::string::npos ? 1 : 0;
     return count;
   };
   Pause(60.0);
@@ -331,8 +338,8 @@ TEST(AppVersionTest, ReleaseVersionsMustEndInZero) {
     bool passes;
   };
   for (const Case& c : {Case{"1.0.0", false, true}, Case{"10.20.0", false, true}, Case{"1.0.1", false, false},
-                        Case{"1.0", false, false}, Case{"1.0.0.0", false, false}, Case{"2.3.00", false, false},
-                        Case{"1.0.1", true, true}, Case{"1.0", true, true}}) {
+                        Case{"1.0", false, false}, Case{"1.0.0.0", false, false},
+                        Case{"2.3.00", false, false}, Case{"1.0.1", true, true}, Case{"1.0", true, true}}) {
     engine::RuntimeOptions options;
     options.contentPath = STORE_CONTENT_DIR;
     options.application.Version = c.version;
@@ -345,7 +352,8 @@ TEST(AppVersionTest, ReleaseVersionsMustEndInZero) {
     EXPECT_EQ(App::CheckVersion(), c.passes) << c.version << " dev " << c.dev;
     EXPECT_EQ(runtime.App().QuitRequested(), !c.passes) << c.version;
     bool sent = false;
-    for (const std::string& line : doubles.Calls()) sent = sent || line.find("invalid_ver") != std::string::npos;
+    for (const std::string& line : doubles.Calls())
+      sent = sent || line.find("invalid_ver") != std::string::npos;
     EXPECT_EQ(sent, !c.passes) << c.version;
   }
 }

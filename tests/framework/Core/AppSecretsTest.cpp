@@ -45,8 +45,9 @@ TEST_F(AppSecretsTest, NoLogShowsASecret) {
   std::ostringstream events;
   events << file.rdbuf();
   ASSERT_NE(events.str().find("LogCrash(\"forced failure\")"), std::string::npos) << events.str();
-  for (const char* secret : {Velmorant::testing::kBootAttributionToken, "11, 22, 33, 44, 55", "11,22,33,44,55",
-                             Velmorant::testing::kBootMediationKey, Velmorant::testing::kBootChatBotToken}) {
+  for (const char* secret :
+       {Velmorant::testing::kBootAttributionToken, "11, 22, 33, 44, 55", "11,22,33,44,55",
+        Velmorant::testing::kBootMediationKey, Velmorant::testing::kBootChatBotToken}) {
     EXPECT_EQ(events.str().find(secret), std::string::npos) << secret;
     for (const std::string& line : log.Messages()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
   }

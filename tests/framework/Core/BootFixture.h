@@ -84,7 +84,8 @@ struct BootClock {
 // (HTTP, the screen capture and the device facts included) and the app services' types registered.
 class BootTest : protected BootClock, public engine::testing::RuntimeTest {
  protected:
-  explicit BootTest(bool dev = true, bool registerComponents = true) : RuntimeTest(Options(this)), ports(runtime) {
+  explicit BootTest(bool dev = true, bool registerComponents = true)
+      : RuntimeTest(Options(this)), ports(runtime) {
     runtime.GetLog().AddSink(frames);
     Core::AppPorts::Install(http);
     Core::AppPorts::Install(std::make_shared<sdk::StandInScreenCapture>());

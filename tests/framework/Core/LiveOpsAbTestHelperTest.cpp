@@ -21,10 +21,10 @@ TEST(LiveOpsFilterTest, KeepsOnlyTheAllowedCharacters) {
     const char* value;
     const char* filtered;
   };
-  for (const Case& c : {Case{"5 ; 3", "5;3"}, Case{"[1]", "1"}, Case{"   ", ""}, Case{"\"'\"", ""},
-                        Case{"{a}|b\\c", "abc"}, Case{"60;1", "60;1"}, Case{"a\tb\nc\x7f", "abc"},
-                        Case{"caf\xc3\xa9", "caf"}, Case{"!#$%&()*+,-./:;<=>?@^_`~", "!#$%&()*+,-./:;<=>?@^_`~"},
-                        Case{"AZaz09", "AZaz09"}}) {
+  for (const Case& c :
+       {Case{"5 ; 3", "5;3"}, Case{"[1]", "1"}, Case{"   ", ""}, Case{"\"'\"", ""}, Case{"{a}|b\\c", "abc"},
+        Case{"60;1", "60;1"}, Case{"a\tb\nc\x7f", "abc"}, Case{"caf\xc3\xa9", "caf"},
+        Case{"!#$%&()*+,-./:;<=>?@^_`~", "!#$%&()*+,-./:;<=>?@^_`~"}, Case{"AZaz09", "AZaz09"}}) {
     EXPECT_EQ(LiveOpsAbTestHelper::Filter(c.value), c.filtered) << c.value;
   }
 }
@@ -49,13 +49,15 @@ class LiveOpsAbTestHelperTest : public Velmorant::testing::BootTest {
 TEST_F(LiveOpsAbTestHelperTest, ServiceValuesOverrideTheRowsAfterTheFilter) {
   Rows(R"([{"key":""},{"id":1,"key":"IS_ON","value":"1"},{"id":2,"key":"IS_N_SECSHOW","value":"60;1"},
            {"id":3,"key":"AOA_ENABLE","value":"1"},{"id":4,"key":"PD_ON","value":"0"}])");
-  EXPECT_EQ(Update({{"IS_ON", "1"}, {"IS_N_SECSHOW", "5 ; 3"}, {"AOA_ENABLE", "  \"\" "}, {"NEW_KEY", "9"}}), true);
+  EXPECT_EQ(Update({{"IS_ON", "1"}, {"IS_N_SECSHOW", "5 ; 3"}, {"AOA_ENABLE", "  \"\" "}, {"NEW_KEY", "9"}}),
+            true);
   EXPECT_EQ(Value("IS_ON"), "1");
   EXPECT_EQ(Value("IS_N_SECSHOW"), "5;3");
   EXPECT_EQ(Value("AOA_ENABLE"), "1") << "a value filtered to nothing leaves the row";
   EXPECT_EQ(Value("PD_ON"), "0") << "a key the service does not know keeps the packaged value";
   EXPECT_EQ(Value("NEW_KEY"), "<none>") << "no row is ever added";
-  EXPECT_TRUE(frames.Has("[Velmorant.LiveOpsAbTestHelper.UpdateRemoveConfig] key: IS_N_SECSHOW,  cur: 60;1,  new: 5;3"));
+  EXPECT_TRUE(frames.Has(
+      "[Velmorant.LiveOpsAbTestHelper.UpdateRemoveConfig] key: IS_N_SECSHOW,  cur: 60;1,  new: 5;3"));
   EXPECT_TRUE(frames.Has("[Velmorant.LiveOpsAbTestHelper.UpdateRemoveConfig] END | isChanged: True"));
 }
 
@@ -68,7 +70,8 @@ TEST_F(LiveOpsAbTestHelperTest, TheRowsDecideWhetherAnythingChanged) {
 
 TEST_F(LiveOpsAbTestHelperTest, NoRowsGiveFalseAtOnce) {
   EXPECT_EQ(Update({{"IS_ON", "0"}}), false);
-  EXPECT_TRUE(frames.Has("[Velmorant.LiveOpsAbTestHelper.UpdateRemoveConfig] END | not found remoteconfig. isChanged: FALSE"));
+  EXPECT_TRUE(frames.Has(
+      "[Velmorant.LiveOpsAbTestHelper.UpdateRemoveConfig] END | not found remoteconfig. isChanged: FALSE"));
 }
 
 TEST_F(LiveOpsAbTestHelperTest, InitMakesTheServiceObjectAndStartsTheService) {

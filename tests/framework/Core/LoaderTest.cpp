@@ -30,7 +30,8 @@ class LoaderTest : public Velmorant::testing::BootTest {
     runtime.Scenes().AddToBuildList("Boot", "scenes/LoaderBoot");
     runtime.Scenes().AddToBuildList("Next", "scenes/LoaderNext");
     runtime.Scenes().Builders().Register("scenes/LoaderBoot", [] {});
-    runtime.Scenes().Builders().Register("scenes/LoaderNext", [] { engine::GameObject::Create("NextSceneMarker"); });
+    runtime.Scenes().Builders().Register("scenes/LoaderNext",
+                                         [] { engine::GameObject::Create("NextSceneMarker"); });
   }
 
   Loader& MakeLoader() {
@@ -102,7 +103,8 @@ TEST_F(LoaderTest, AppReadyAfterTwoSecondsOfBarLeavesThreeSecondsForTheAds) {
   EXPECT_TRUE(Loader::IsDone());
   EXPECT_EQ(Loader::OnLoadComplete(), nullptr) << "the event is dropped once raised";
   bool loaderGone = true;
-  for (engine::GameObject* object : runtime.AllObjects()) loaderGone = loaderGone && object->Name() != "Loader";
+  for (engine::GameObject* object : runtime.AllObjects())
+    loaderGone = loaderGone && object->Name() != "Loader";
   EXPECT_TRUE(loaderGone);
 }
 
@@ -142,8 +144,9 @@ TEST_F(LoaderTest, AReadyInterstitialLetsTheBarFinishAtFiveTimesSpeed) {
   RunUntilAppReady(1.0f);
   RunUntilDone();
   // 4 s of bar left, at five times speed.
-  EXPECT_NEAR(Between("[Velmorant.Loader.CO_Loading] Proc. finish timer", "[Velmorant.Loader.CO_Loading] End."),
-              0.8f, 0.05f);
+  EXPECT_NEAR(
+      Between("[Velmorant.Loader.CO_Loading] Proc. finish timer", "[Velmorant.Loader.CO_Loading] End."), 0.8f,
+      0.05f);
 }
 
 TEST_F(LoaderTest, TheAppOpenGate) {
@@ -161,8 +164,9 @@ TEST_F(LoaderTest, TheAppOpenGate) {
     User::SetStage(c.stage);
     User::SetIsOnOpenAppAds(c.optIn);
     Velmorant::Statics::DataBase::Parse<Velmorant::Statics::RemoteConfig>(
-        c.aoaEnable ? std::string(R"([{"key":""},{"id":7,"key":"AOA_ENABLE","value":")") + c.aoaEnable + "\"}]"
-                    : std::string(R"([{"key":""},{"id":1,"key":"IS_ON","value":"1"}])"));
+        c.aoaEnable
+            ? std::string(R"([{"key":""},{"id":7,"key":"AOA_ENABLE","value":")") + c.aoaEnable + "\"}]"
+            : std::string(R"([{"key":""},{"id":1,"key":"IS_ON","value":"1"}])"));
     frames.lines.clear();
     Loader::ShowAppOpenAdIfAvailable();
     EXPECT_TRUE(frames.Has(std::string("[Velmorant.Loader.ShowAppOpenAdIfAvailable] ") + c.line))
@@ -190,7 +194,8 @@ TEST(LoaderVersionTest, TheVersionReportOnDestruction) {
     engine::Object::Destroy(object);
     fresh.Step(Velmorant::testing::kBootFrame);
     bool sent = false;
-    for (const std::string& line : doubles.Calls()) sent = sent || line.find("last_promo_fail") != std::string::npos;
+    for (const std::string& line : doubles.Calls())
+      sent = sent || line.find("last_promo_fail") != std::string::npos;
     EXPECT_EQ(sent, c.sent) << c.version << " dev " << c.dev;
   }
 }

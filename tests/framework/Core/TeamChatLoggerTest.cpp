@@ -35,7 +35,8 @@ class TeamChatLoggerTest : public Velmorant::testing::BootTest {
   std::vector<std::string> Warnings() const {
     std::vector<std::string> out;
     for (const auto& line : frames.lines) {
-      if (line.level == engine::LogLevel::Warning && line.message.find("TeamChatLogger") != std::string::npos) {
+      if (line.level == engine::LogLevel::Warning &&
+          line.message.find("TeamChatLogger") != std::string::npos) {
         out.push_back(line.message);
       }
     }
@@ -62,7 +63,8 @@ TEST_F(TeamChatLoggerTest, AReportPostsTheHeadlineTheThreadAndTheScreenshotInOrd
             (Fields{{"token", Velmorant::testing::kBootChatBotToken},
                     {"channel", "C0123456789"},
                     {"text", "`이슈 발생!`  Android  v1.2.0  Store Idle\n<@U0DEVELOPER>"},
-                    {"attachments", R"([{"color":"ff5040","title":"Exception type","text":"NullReference in Shelf"}])"},
+                    {"attachments",
+                     R"([{"color":"ff5040","title":"Exception type","text":"NullReference in Shelf"}])"},
                     {"icon_emoji", ":store:"},
                     {"username", "Store Idle"}}));
   const auto& thread = http->Calls()[1];
@@ -150,8 +152,8 @@ TEST_F(TeamChatLoggerTest, TheLogHookSendsErrorsAndExceptionsOnly) {
   runtime.GetLog().Error("broken");
   runtime.GetLog().Exception("thrown", "at Somewhere");
   EXPECT_EQ(Posts("/api/chat.postMessage"), 2u);
-  EXPECT_EQ(CallsOf("app"), (std::vector<std::string>{"app.LogCrash(\"broken\")",
-                                                      "app.LogCrash(\"thrownat Somewhere\")"}));
+  EXPECT_EQ(CallsOf("app"),
+            (std::vector<std::string>{"app.LogCrash(\"broken\")", "app.LogCrash(\"thrownat Somewhere\")"}));
 }
 
 class TeamChatLoggerReleaseTest : public TeamChatLoggerTest {
