@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -74,8 +76,25 @@ std::shared_ptr<const sdk::HttpRequest> Post(const char* path, sdk::HttpForm for
                                    std::chrono::seconds(TeamChatLogger::kPostTimeOutSeconds));
 }
 
-bool Failed(const sdk::HttpRequest& request) {
-  return request.HasError() || request.Body().empty();
+// An answer with an error or an empty body fails the post: one warning naming `what`.
+bool Sent(const sdk::HttpRequest& request, const std::string& what) {
+  if (!request.HasError() && !request.Body().empty()) return true;
+  Warn("Stop. the " + what +
+       " failed: " + (request.HasError() ? request.Error() : std::string("empty answer")));
+  return false;
+}
+
+engine::WaitUntil Done(const std::shared_ptr<const sdk::HttpRequest>& request) {
+  return engine::WaitUntil([request] { return request->IsDone(); });
+}
+
+// The whole file, or none; read without the engine's file errors, which would reach the log hook.
+std::optional<std::vector<uint8_t>> ReadQuietly(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) return std::nullopt;
+  return bytes;
 }
 
 // The answer's "ts" member, or none when the answer is not a JSON object holding a text "ts".
@@ -151,11 +170,8 @@ engine::Routine TeamChatLogger::Co_Send(std::string condition, std::string stack
   headline.Fields.emplace_back("attachments", ToJson({{"ff5040", "Exception type", condition}}).dump());
   AppendSignature(headline);
   std::shared_ptr<const sdk::HttpRequest> request = Post(kPostMessagePath, std::move(headline));
-  while (!request->IsDone()) co_await engine::WaitForNextFrame();
-  if (Failed(*request)) {
-    Warn("Stop. the main message failed: " + (request->HasError() ? request->Error() : "empty answer"));
-    co_return;
-  }
+  co_await Done(request);
+  if (!Sent(*request, "main message")) co_return;
   Info("Proc. main message sent");
   std::optional<std::string> threadId = ThreadId(*request);
   if (!threadId) {
@@ -171,11 +187,8 @@ engine::Routine TeamChatLogger::Co_Send(std::string condition, std::string stack
   reply.Fields.emplace_back("attachments", ToJson(details).dump());
   AppendSignature(reply);
   request = Post(kPostMessagePath, std::move(reply));
-  while (!request->IsDone()) co_await engine::WaitForNextFrame();
-  if (Failed(*request)) {
-    Warn("Stop. the thread message failed: " + (request->HasError() ? request->Error() : "empty answer"));
-    co_return;
-  }
+  co_await Done(request);
+  if (!Sent(*request, "thread message")) co_return;
   Info("Proc. thread message sent");
   threadId = ThreadId(*request);
   if (!threadId) {
@@ -190,17 +203,16 @@ engine::Routine TeamChatLogger::Co_Send(std::string condition, std::string stack
   co_await engine::WaitForEndOfFrame();
   const std::filesystem::path file = runtime.GetFiles().PersistentDataPath() / kScreenShotFile;
   std::string error;
-  if (!sdk::PngCodec::WriteFile(file, picture, error)) Warn("Proc. the screenshot was not written: " + error);
-  co_await engine::WaitForSeconds(kScreenShotWaitSeconds);
-
-  std::error_code exists;
-  if (!std::filesystem::exists(file, exists)) {
-    Warn("Stop. no screenshot could be made");
+  // A failed write ends the report: an older file must not go out as this report's picture.
+  if (!sdk::PngCodec::WriteFile(file, picture, error)) {
+    Warn("Stop. no screenshot could be made: " + error);
     co_return;
   }
-  std::optional<std::vector<uint8_t>> bytes = runtime.GetFiles().ReadBytes(file);
+  co_await engine::WaitForSeconds(kScreenShotWaitSeconds);
+
+  std::optional<std::vector<uint8_t>> bytes = ReadQuietly(file);
   if (!bytes) {
-    Warn("Stop. the screenshot could not be read");
+    Warn("Stop. no screenshot could be made");
     co_return;
   }
   sdk::HttpForm upload;
@@ -208,11 +220,8 @@ engine::Routine TeamChatLogger::Co_Send(std::string condition, std::string stack
   AppendSignature(upload);
   upload.File = sdk::HttpFileField{"file", std::move(*bytes), "screenshot.png", "image/png"};
   request = Post(kFilesUploadPath, std::move(upload));
-  while (!request->IsDone()) co_await engine::WaitForNextFrame();
-  if (Failed(*request)) {
-    Warn("Stop. the screenshot upload failed: " + (request->HasError() ? request->Error() : "empty answer"));
-    co_return;
-  }
+  co_await Done(request);
+  if (!Sent(*request, "screenshot upload")) co_return;
   Info("End. screenshot uploaded");
 }
 

@@ -185,12 +185,7 @@ TEST(AppRemoteConfigBudgetTest, OneBudgetOfFiveSecondsForStartAndAnswer) {
 
 TEST_F(AppBootTest, ADependencyCheckCompletedOnAWorkerThreadSetsTheFlagOnTheMainThread) {
   MakeApp();
-  ports.social->SetInitialized(true);
-  ports.liveOps->SetStarted(true);
-  while (!frames.Has("[Velmorant.App.Start] Proc AppAnalytics. Begin")) {
-    if (ports.liveOps->PendingUpdateCount() > 0) ports.liveOps->CompleteRemoteConfig({});
-    Frame();
-  }
+  BootUntilDependencyCheck();
   std::thread worker([this] { ports.app->CompleteDependencyCheck(sdk::DependencyStatus::Available); });
   worker.join();
   EXPECT_FALSE(App::IsInitedAppAnalytics()) << "nothing changes before the main thread drains";
@@ -202,12 +197,7 @@ TEST_F(AppBootTest, ADependencyCheckCompletedOnAWorkerThreadSetsTheFlagOnTheMain
 
 TEST_F(AppBootTest, ACheckNeverAnsweredEndsAfterFifteenSecondsWithAppAnalyticsOff) {
   MakeApp();
-  ports.social->SetInitialized(true);
-  ports.liveOps->SetStarted(true);
-  while (!frames.Has("[Velmorant.App.Start] Proc AppAnalytics. Begin")) {
-    if (ports.liveOps->PendingUpdateCount() > 0) ports.liveOps->CompleteRemoteConfig({});
-    Frame();
-  }
+  BootUntilDependencyCheck();
   Seconds(14.9f);
   EXPECT_FALSE(App::IsInitialized());
   Seconds(0.2f);

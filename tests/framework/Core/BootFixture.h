@@ -137,6 +137,16 @@ class BootTest : protected BootClock, public engine::testing::RuntimeTest {
     return Core::App::IsInitialized();
   }
 
+  // With social and live-ops ready and answering, frames until the dependency check has begun.
+  void BootUntilDependencyCheck() {
+    ports.social->SetInitialized(true);
+    ports.liveOps->SetStarted(true);
+    for (int i = 0; i < 64 * 5 && !frames.Has("[Velmorant.App.Start] Proc AppAnalytics. Begin"); ++i) {
+      if (ports.liveOps->PendingUpdateCount() > 0) ports.liveOps->CompleteRemoteConfig({});
+      Frame();
+    }
+  }
+
   std::vector<std::string> CallsOf(const std::string& port) const {
     std::vector<std::string> out;
     for (const std::string& line : ports.Calls()) {
