@@ -243,4 +243,61 @@ TEST_F(LoaderTest, MoreThanTwoFingersOpenOneTestPanelInADevelopmentBuild) {
   EXPECT_EQ(panels, 1);
 }
 
+TEST_F(LoaderTest, EveryDoubleSilentStillLoadsSceneOne) {
+  MakeApp();
+  MakeLoader();
+  Seconds(30.0f);
+  EXPECT_TRUE(App::IsInitialized());
+  EXPECT_EQ(runtime.Scenes().ActiveScene().BuildIndex(), 1);
+  EXPECT_TRUE(Loader::IsDone());
+}
+
+TEST_F(LoaderTest, APartnerLogoShowsThePartnerGroupWithThePartnersPicture) {
+  Velmorant::BuildTools::BuildSetting setting = Velmorant::testing::BootBuild();
+  setting._partnerLogo = "partner_logo";
+  Velmorant::BuildTools::BuildSetting::Apply(setting);
+  Loader& loader = MakeLoader();
+  auto group = [](const char* name) -> engine::ui::CanvasGroup& {
+    return engine::GameObject::Create(name).AddComponent<engine::ui::CanvasGroup>();
+  };
+  auto image = [](const char* name) -> engine::ui::Image& {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    object.AddComponent<engine::ui::RectTransform>().SetSizeDelta({300, 100});
+    return object.AddComponent<engine::ui::Image>();
+  };
+  engine::ui::CanvasGroup& only = group("Only");
+  engine::ui::CanvasGroup& partner = group("WithPartner");
+  engine::ui::Image& main = image("PartnerMain");
+  engine::ui::Image& sub = image("PartnerSub");
+  loader._logoVelmorantOnly._canvasGroup = engine::Ref<engine::ui::CanvasGroup>(&only);
+  loader._logoWithParnter._canvasGroup = engine::Ref<engine::ui::CanvasGroup>(&partner);
+  loader._logoWithParnter._partner._mainLogo = engine::Ref<engine::ui::Image>(&main);
+  loader._logoWithParnter._partner._subLogos = {engine::Ref<engine::ui::Image>(&sub)};
+  Frame();
+  EXPECT_FLOAT_EQ(only.Alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(partner.Alpha(), 1.0f);
+  EXPECT_EQ(main.GetSprite().name, "partner_logo");
+  EXPECT_EQ(sub.GetSprite().name, "partner_logo");
+  EXPECT_EQ(main.GetRectTransform()->SizeDelta(), (engine::Vector2{300, 100}));
+}
+
+TEST_F(LoaderTest, TheTestPanelsButtonsLogWhatTheyDid) {
+  Velmorant::Ads::AdTestUI::Create();
+  Velmorant::Ads::AdTestUI* panel = Velmorant::Ads::AdTestUI::Current();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->_log);
+  panel->OnShowInterstitial();
+  panel->OnShowRewardVideo();
+  EXPECT_EQ(panel->_log->GetText(),
+            "\nAdManager.ShowInterstitial\nAdManager is disabled\nAdManager.ShowRewardedVideo\nAdManager is "
+            "disabled");
+  panel->OnClearLog();
+  EXPECT_EQ(panel->_log->GetText(), "");
+  panel->OnClose();
+  EXPECT_EQ(Velmorant::Ads::AdTestUI::Current(), nullptr);
+  Frame();
+  Velmorant::Ads::AdTestUI::Create();
+  EXPECT_NE(Velmorant::Ads::AdTestUI::Current(), nullptr) << "a closed panel can open again";
+}
+
 }  // namespace
