@@ -330,21 +330,10 @@ TEST(AppVersionTest, ReleaseVersionsMustEndInZero) {
   for (const Case& c : {Case{"1.0.0", false, true}, Case{"10.20.0", false, true}, Case{"1.0.1", false, false},
                         Case{"1.0", false, false}, Case{"1.0.0.0", false, false},
                         Case{"2.3.00", false, false}, Case{"1.0.1", true, true}, Case{"1.0", true, true}}) {
-    engine::RuntimeOptions options;
-    options.contentPath = STORE_CONTENT_DIR;
-    options.application.Version = c.version;
-    engine::Runtime runtime(options);
-    Velmorant::testing::ScriptedAppPorts doubles(runtime);
-    App::SetIsInitedAppAnalytics(true);
-    Velmorant::BuildTools::BuildSetting setting;
-    setting._dev = c.dev;
-    Velmorant::BuildTools::BuildSetting::Apply(setting);
+    Velmorant::testing::VersionRun run(c.version, c.dev);
     EXPECT_EQ(App::CheckVersion(), c.passes) << c.version << " dev " << c.dev;
-    EXPECT_EQ(runtime.App().QuitRequested(), !c.passes) << c.version;
-    bool sent = false;
-    for (const std::string& line : doubles.Calls())
-      sent = sent || line.find("invalid_ver") != std::string::npos;
-    EXPECT_EQ(sent, !c.passes) << c.version;
+    EXPECT_EQ(run.runtime.App().QuitRequested(), !c.passes) << c.version;
+    EXPECT_EQ(run.Sent("invalid_ver"), !c.passes) << c.version;
   }
 }
 

@@ -75,6 +75,30 @@ inline BuildTools::BuildSetting BootBuild(bool dev = true) {
   return setting;
 }
 
+// A runtime of its own at `version`, every port a double and app analytics ready: one case of a
+// table over version texts.
+struct VersionRun {
+  VersionRun(const char* version, bool dev) : runtime(OptionsAt(version)), doubles(runtime) {
+    Core::App::SetIsInitedAppAnalytics(true);
+    BuildTools::BuildSetting::Apply(BootBuild(dev));
+  }
+  static engine::RuntimeOptions OptionsAt(const char* version) {
+    engine::RuntimeOptions options;
+    options.contentPath = STORE_CONTENT_DIR;
+    options.application.Version = version;
+    return options;
+  }
+  // Some call carried the event's name.
+  bool Sent(const std::string& event) const {
+    for (const std::string& line : doubles.Calls()) {
+      if (line.find(event) != std::string::npos) return true;
+    }
+    return false;
+  }
+  engine::Runtime runtime;
+  ScriptedAppPorts doubles;
+};
+
 // A wall clock the test moves by hand, made before the runtime that reads it.
 struct BootClock {
   engine::WallClockReading reading{engine::RuntimeOptions::kVirtualEpochUtcSeconds * 1'000'000, 0};

@@ -182,21 +182,12 @@ TEST(LoaderVersionTest, TheVersionReportOnDestruction) {
   };
   for (const Case& c : {Case{"3.1.0", false, false}, Case{"3.1.2", false, true}, Case{"3.1.x", false, true},
                         Case{"3.1.00", false, false}, Case{"7", false, true}, Case{"3.1.2", true, false}}) {
-    engine::RuntimeOptions options;
-    options.contentPath = STORE_CONTENT_DIR;
-    options.application.Version = c.version;
-    engine::Runtime fresh(options);
-    Velmorant::testing::ScriptedAppPorts doubles(fresh);
-    App::SetIsInitedAppAnalytics(true);
-    Velmorant::BuildTools::BuildSetting::Apply(Velmorant::testing::BootBuild(c.dev));
+    Velmorant::testing::VersionRun run(c.version, c.dev);
     engine::GameObject& object = engine::GameObject::Create("Loader");
     object.AddComponent<Loader>();
     engine::Object::Destroy(object);
-    fresh.Step(Velmorant::testing::kBootFrame);
-    bool sent = false;
-    for (const std::string& line : doubles.Calls())
-      sent = sent || line.find("last_promo_fail") != std::string::npos;
-    EXPECT_EQ(sent, c.sent) << c.version << " dev " << c.dev;
+    run.runtime.Step(Velmorant::testing::kBootFrame);
+    EXPECT_EQ(run.Sent("last_promo_fail"), c.sent) << c.version << " dev " << c.dev;
   }
 }
 
