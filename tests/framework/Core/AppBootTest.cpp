@@ -133,7 +133,7 @@ TEST(AppRemoteConfigBudgetTest, OneBudgetOfFiveSecondsForStartAndAnswer) {
     options.contentPath = STORE_CONTENT_DIR;
     options.application.Version = "1.2.0";
     engine::Runtime fresh(options);
-    Velmorant::testing::FrameLogSink frames;
+    Velmorant::testing::BootFrameLogSink frames;
     fresh.GetLog().AddSink(frames);
     auto http = std::make_shared<sdk::ScriptedHttpClient>();
     Velmorant::testing::ScriptedAppPorts doubles(fresh);
@@ -330,7 +330,7 @@ TEST(AppVersionTest, ReleaseVersionsMustEndInZero) {
   for (const Case& c : {Case{"1.0.0", false, true}, Case{"10.20.0", false, true}, Case{"1.0.1", false, false},
                         Case{"1.0", false, false}, Case{"1.0.0.0", false, false},
                         Case{"2.3.00", false, false}, Case{"1.0.1", true, true}, Case{"1.0", true, true}}) {
-    Velmorant::testing::VersionRun run(c.version, c.dev);
+    Velmorant::testing::BootVersionRun run(c.version, c.dev);
     EXPECT_EQ(App::CheckVersion(), c.passes) << c.version << " dev " << c.dev;
     EXPECT_EQ(run.runtime.App().QuitRequested(), !c.passes) << c.version;
     EXPECT_EQ(run.Sent("invalid_ver"), !c.passes) << c.version;

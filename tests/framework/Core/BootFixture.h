@@ -32,7 +32,7 @@ inline constexpr const char* kBootMediationKey = "SECRET-boot-mediation-key";
 inline constexpr const char* kBootChatBotToken = "SECRET-boot-chat-bot-token";
 
 // Each log line with the frame it was written in.
-class FrameLogSink : public engine::LogSink {
+class BootFrameLogSink : public engine::LogSink {
  public:
   struct Line {
     int64_t frame;
@@ -53,7 +53,7 @@ class FrameLogSink : public engine::LogSink {
   std::vector<Line> lines;
 };
 
-class FixedDevice final : public sdk::IDeviceInformation {
+class BootDevice final : public sdk::IDeviceInformation {
  public:
   sdk::DeviceInfo Read() const override { return {"Test Phone", "TP-1", "Android 14", 8}; }
 };
@@ -77,8 +77,8 @@ inline BuildTools::BuildSetting BootBuild(bool dev = true) {
 
 // A runtime of its own at `version`, every port a double and app analytics ready: one case of a
 // table over version texts.
-struct VersionRun {
-  VersionRun(const char* version, bool dev) : runtime(OptionsAt(version)), doubles(runtime) {
+struct BootVersionRun {
+  BootVersionRun(const char* version, bool dev) : runtime(OptionsAt(version)), doubles(runtime) {
     Core::App::SetIsInitedAppAnalytics(true);
     BuildTools::BuildSetting::Apply(BootBuild(dev));
   }
@@ -113,7 +113,7 @@ class BootTest : protected BootClock, public engine::testing::RuntimeTest {
     runtime.GetLog().AddSink(frames);
     Core::AppPorts::Install(http);
     Core::AppPorts::Install(std::make_shared<sdk::StandInScreenCapture>());
-    Core::AppPorts::Install(std::make_shared<FixedDevice>());
+    Core::AppPorts::Install(std::make_shared<BootDevice>());
     if (registerComponents) {
       engine::RegisterUiComponents();
       engine::RegisterWorldComponents();
@@ -179,7 +179,7 @@ class BootTest : protected BootClock, public engine::testing::RuntimeTest {
     return out;
   }
 
-  FrameLogSink frames;
+  BootFrameLogSink frames;
   ScriptedAppPorts ports;
   std::shared_ptr<sdk::ScriptedHttpClient> http = std::make_shared<sdk::ScriptedHttpClient>();
 };

@@ -182,7 +182,7 @@ TEST(LoaderVersionTest, TheVersionReportOnDestruction) {
   };
   for (const Case& c : {Case{"3.1.0", false, false}, Case{"3.1.2", false, true}, Case{"3.1.x", false, true},
                         Case{"3.1.00", false, false}, Case{"7", false, true}, Case{"3.1.2", true, false}}) {
-    Velmorant::testing::VersionRun run(c.version, c.dev);
+    Velmorant::testing::BootVersionRun run(c.version, c.dev);
     engine::GameObject& object = engine::GameObject::Create("Loader");
     object.AddComponent<Loader>();
     engine::Object::Destroy(object);
