@@ -85,7 +85,7 @@ TEST_F(AppBootTest, TheStepsComeUpOneFrameApartWithTheirLinesAndPortCallsInOrder
   EXPECT_TRUE(found);
 }
 
-TEST_F(AppBootTest, TheAppIsInitialisedOnlyAfterTheThirteenthStep) {
+TEST_F(AppBootTest, TheAppBecomesInitialisedAtTheFourteenthStep) {
   MakeApp();
   while (!frames.Has("[Velmorant.App.Start] Proc AppAnalytics. End")) {
     EXPECT_FALSE(App::IsInitialized());
