@@ -99,7 +99,10 @@ TEST_F(AppOpenAdsTest, NoticesForAnotherAdAreIgnored) {
 TEST_F(AppOpenAdsTest, APaidValueIsReportedToAttributionInUnits) {
   LoadWith(5);
   Manager().ShowAdIfAvailable();
-  Notice(&sdk::IAppOpenAdsListener::OnAdPaid, sdk::AppOpenAdId{5}, std::optional<sdk::AdValue>());
+  // The service may pay without a value (given straight to the adapter, as the notice would).
+  auto* adapter = dynamic_cast<Velmorant::Ads::AppOpenAdapter::AppOpenSdkAdapter*>(Manager().Adapter());
+  ASSERT_NE(adapter, nullptr);
+  adapter->OnAdPaid(5, std::nullopt);
   EXPECT_TRUE(frames.Has("[Velmorant.AppOpenSdkAdapter.OnAdPaid] value is null"));
   EXPECT_TRUE(CallsOf("attribution").empty());
   Notice(&sdk::IAppOpenAdsListener::OnAdPaid, sdk::AppOpenAdId{5},
