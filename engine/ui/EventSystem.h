@@ -29,6 +29,10 @@ class EventSystem : public Behaviour {
  public:
   static EventSystem* Current();
 
+  // No editor fields: content only names it.
+  template <class V>
+  void VisitFields(V& /*v*/) {}
+
   // Another receiver of missed clicks than the physics world, for the live runtime; null to go back
   // to the physics world. It must outlive its registration.
   static void SetWorldTarget(IWorldPointerTarget* target);

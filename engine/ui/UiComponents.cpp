@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -23,6 +24,7 @@ void RegisterUiComponents() {
   ComponentTypes::Register<ui::Text>("Text");
   ComponentTypes::Register<ui::Button>("Button");
   ComponentTypes::Register<ui::Slider>("Slider");
+  ComponentTypes::Register<ui::EventSystem>("EventSystem");
 }
 
 }  // namespace engine

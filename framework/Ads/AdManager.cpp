@@ -97,6 +97,10 @@ bool AdManager::EnablePauseAd() {
   return State().enablePauseAd;
 }
 
+void AdManager::SetEnablePauseAd(bool enable) {
+  State().enablePauseAd = enable;
+}
+
 bool AdManager::IsVisibleBanner() {
   return State().isVisibleBanner;
 }

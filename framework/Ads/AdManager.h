@@ -33,7 +33,9 @@ class AdManager final : public engine::Behaviour {
 
   static AdManager* singleton();
   static bool Enable();
+  // The switch of the app's pause interstitial; off, and nothing in the game turns it on.
   static bool EnablePauseAd();
+  static void SetEnablePauseAd(bool enable);
   static bool IsVisibleBanner();
   // The start of the current impression window; none before the first window.
   static std::optional<engine::DateTime> PrevTime();

@@ -1,20 +1,26 @@
 #include "framework/LaunchOps/Ads/AdsHelper.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Wait.h"
 #include "engine/services/text/Format.h"
 #include "framework/Ads/AdManager.h"
+#include "framework/Ads/AppOpenAdManager.h"
 #include "framework/BuildTools/BuildSetting.h"
 #include "framework/Core/App.h"
 #include "framework/Core/User.h"
 #include "framework/LaunchOps/Analytics/AnalyticsSender.h"
 #include "framework/LaunchOps/Util/StringExtension.h"
+#include "framework/Statics/DataBase.h"
+#include "framework/Util/CollectionExtensions.h"
 #include "framework/Util/FuncLogPrinter.h"
 #include "framework/Util/LogClassPrinter.h"
+#include "framework/tallowpine/Statics/RemoteConfig.h"
 
 namespace Velmorant::LaunchOps::Ads {
 
@@ -41,6 +47,12 @@ struct AdsHelperState {
   int32_t rewardedInProgress = 0;
   ::Velmorant::Util::LogClassPrinter interstitialPrinter{"AdsHelper.Interstitial", "ff6347"};
   ::Velmorant::Util::LogClassPrinter rewardedPrinter{"AdsHelper.RewardedVideo", "ff8c00"};
+  // The resume app-open ad.
+  bool pausedIsInited = false;
+  bool pausedIsEnabled = false;
+  std::optional<engine::DateTime> lastTimePaused;
+  float pausedInterval = AdsHelper::Paused::kDefaultInterval;
+  engine::Ref<AdsHelper::Paused::PausedAdController> pausedController;
 };
 
 AdsHelperState& State() {
@@ -266,6 +278,54 @@ void AdsHelper::Paused::SetLock(ELockPlacement placement, bool lockStatus) {
 
 int32_t AdsHelper::Paused::LockPlacements() {
   return State().lockPlacements;
+}
+
+// --- resume app-open ad ---------------------------------------------------------------------
+
+void AdsHelper::Paused::Init() {
+  using Statics::DataBase;
+  using Statics::RemoteConfig;
+  AdsHelperState& state = State();
+  if (state.pausedIsInited) return;
+  state.pausedIsInited = true;
+  if (const auto row = DataBase::Get<RemoteConfig>(RemoteConfig::PD_ON)) {
+    state.pausedIsEnabled = ::Velmorant::Util::CollectionExtensions::IntValue(row->value) == 1;
+  }
+  if (!state.pausedIsEnabled) return;
+  if (const auto row = DataBase::Get<RemoteConfig>(RemoteConfig::PD_INTERVAL)) {
+    state.pausedInterval = ::Velmorant::Util::CollectionExtensions::FloatValue(row->value, 0.0f);
+  }
+  engine::GameObject& object = engine::GameObject::Create(kObjectName);
+  state.pausedController = engine::Ref<PausedAdController>(&object.AddComponent<PausedAdController>());
+  engine::Runtime::Current().KeepAcrossLoads(object);
+}
+
+bool AdsHelper::Paused::IsInited() {
+  return State().pausedIsInited;
+}
+
+bool AdsHelper::Paused::IsEnabled() {
+  return State().pausedIsEnabled;
+}
+
+engine::DateTime AdsHelper::Paused::LastTimePaused() {
+  std::optional<engine::DateTime>& last = State().lastTimePaused;
+  if (!last) last = engine::Runtime::Current().Clock().Now();
+  return *last;
+}
+
+float AdsHelper::Paused::Interval() {
+  return State().pausedInterval;
+}
+
+void AdsHelper::Paused::PausedAdController::OnApplicationPause(bool paused) {
+  const engine::DateTime now = engine::Runtime::Current().Clock().Now();
+  if (paused) {
+    State().lastTimePaused = now;
+    return;
+  }
+  if (now.SecondsSince(LastTimePaused()) < Interval() || LockPlacements() != 0) return;
+  ::Velmorant::Ads::AppOpenAdManager::Instance().ShowAdIfAvailable();
 }
 
 }  // namespace Velmorant::LaunchOps::Ads

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Behaviour.h"
+#include "engine/services/time/DateTime.h"
 #include "framework/LaunchOps/Ads/AdsEnums.h"
 
 namespace Velmorant::LaunchOps::Ads {
@@ -72,8 +74,31 @@ class AdsHelper {
     // Full-screen ads in progress, as bit flags.
     enum class ELockPlacement { None = 0, AdsInterstitial = 1, AdsRewardedVideo = 2 };
 
+    static constexpr const char* kObjectName = "PausedAd";
+    static constexpr float kDefaultInterval = 5.0f;
+
+    // Sees the pause and the resume: a resume at least Interval() seconds after the pause, with no
+    // full-screen ad in progress, offers the app-open ad.
+    class PausedAdController : public engine::Behaviour {
+     public:
+      template <class V>
+      void VisitFields(V& /*v*/) {}
+
+     protected:
+      void OnApplicationPause(bool paused) override;
+    };
+
     static void SetLock(ELockPlacement placement, bool lockStatus);
     static int32_t LockPlacements();
+
+    // Once: reads "PD_ON" (resume ads only when it is the integer 1) and "PD_INTERVAL", and when on
+    // makes the persistent "PausedAd" object with its controller.
+    static void Init();
+    static bool IsInited();
+    static bool IsEnabled();
+    // When the app was last paused; the time of the first read before any pause.
+    static engine::DateTime LastTimePaused();
+    static float Interval();
   };
 
  private:

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/content/Instantiate.h"
+#include "engine/content/ObjectDump.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,6 +46,55 @@ TEST_F(UiComponentsTest, InterfaceComponentsLoadWithTheirFields) {
   EXPECT_EQ(copy.GetComponent<ui::Text>()->GetText(), "Hello");
   EXPECT_FALSE(copy.GetComponent<ui::Text>()->RaycastTarget());
   EXPECT_FALSE(copy.GetComponent<ui::Button>()->Interactable());
+}
+
+TEST_F(UiComponentsTest, EveryWidgetRoundTripsThroughTheDumpAndAMisspeltFieldIsRefused) {
+  RegisterUiComponents();
+  Write("templates/Screen.template.json", R"({"objects": [{"name": "Screen", "components": [
+      {"type": "RectTransform", "fields": {"sizeDelta": [100, 50]}},
+      {"type": "Canvas", "fields": {"sortingOrder": 4}},
+      {"type": "CanvasGroup", "fields": {"alpha": 0.25}},
+      {"type": "EventSystem"}],
+      "children": [{"name": "Logo", "components": [
+        {"type": "RectTransform"},
+        {"type": "Image", "fields": {"sprite": {"name": "logo", "size": [48, 24]}}},
+        {"type": "Text", "fields": {"text": "Go"}},
+        {"type": "Button"}]}]}]})");
+  const auto screen = Resources::Load<Template>("templates/Screen");
+  ASSERT_TRUE(screen) << ::testing::PrintToString(log.Messages());
+  GameObject& copy = Instantiate(*screen);
+  EXPECT_NE(copy.GetComponent<ui::EventSystem>(), nullptr);
+  const nlohmann::ordered_json dump = ObjectDump::Of(copy);
+  // The dump, written back as a template, loads into the same tree.
+  nlohmann::ordered_json again = dump;
+  Write("templates/Again.template.json", nlohmann::ordered_json{{"objects", {again}}}.dump());
+  const auto reread = Resources::Load<Template>("templates/Again");
+  ASSERT_TRUE(reread) << ::testing::PrintToString(log.Messages());
+  GameObject& second = Instantiate(*reread);
+  nlohmann::ordered_json secondDump = ObjectDump::Of(second);
+  // Instance ids differ between the copies; everything else is the same.
+  auto stripIds = [](nlohmann::ordered_json json) {
+    std::function<void(nlohmann::ordered_json&)> strip = [&](nlohmann::ordered_json& node) {
+      if (node.is_object()) {
+        node.erase("id");
+        for (auto& [key, value] : node.items()) strip(value);
+      } else if (node.is_array()) {
+        for (auto& value : node) strip(value);
+      }
+    };
+    strip(json);
+    return json;
+  };
+  EXPECT_EQ(stripIds(dump), stripIds(secondDump));
+  EXPECT_NE(dump.dump().find("\"EventSystem\""), std::string::npos);
+  EXPECT_NE(dump.dump().find("\"logo\""), std::string::npos);
+
+  Write("templates/Typo.template.json", R"({"objects": [{"name": "Typo", "components": [
+      {"type": "Image", "fields": {"sprit": {"name": "logo"}}}]}]})");
+  EXPECT_FALSE(Resources::Load<Template>("templates/Typo"));
+  bool named = false;
+  for (const std::string& line : log.Messages()) named = named || line.find("sprit") != std::string::npos;
+  EXPECT_TRUE(named);
 }
 
 }  // namespace

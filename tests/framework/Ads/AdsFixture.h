@@ -92,6 +92,12 @@ class HeldAdapter final : public Ads::IAdapter {
   std::vector<std::function<void(Ads::Code)>> rewarded;
 };
 
+// The app object as a host of the ads' routines, without its boot.
+class RoutineHostApp final : public Core::App {
+ protected:
+  void Start() override {}
+};
+
 // A runtime with its own content, a settable wall clock, every port a scripted double on one
 // shared recorder, a development build with ad unit ids, the app-analytics SDK ready, the app object
 // and remote configuration rows of the test's choice.
@@ -102,7 +108,7 @@ class AdsTest : protected SettableWallClock, protected AnalyticsContent, public 
   AdsTest() : RuntimeTest(ClockOptions()), ports(runtime) {
     BuildTools::BuildSetting::Apply(AdsBuild());
     Core::App::SetIsInitedAppAnalytics(true);
-    engine::GameObject::Create("App").AddComponent<Core::App>();
+    engine::GameObject::Create("App").AddComponent<RoutineHostApp>();
     SetRemoteConfig({{"IS_ON", "1"}, {"IS_START_LV", "1"}, {"IS_INTERVAL", "0"}, {"IS_N_SECSHOW", "0;0"}});
   }
 

@@ -1,0 +1,103 @@
+#include "app/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using store::app::ParseArguments;
+using store::app::RunHeadless;
+using store::app::RunOptions;
+
+struct RunnerFolder {
+  RunnerFolder() {
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "data");
+  }
+  ~RunnerFolder() { std::filesystem::remove_all(root); }
+  std::filesystem::path root = std::filesystem::temp_directory_path() / "store-runner-test";
+};
+
+std::vector<std::string> Lines(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+// The index of the first line holding `text`, or -1.
+int IndexOf(const std::vector<std::string>& lines, const std::string& text) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TEST(HeadlessRunnerTest, TheOfflineAppBootsToSceneOneInTheBootOrder) {
+  RunnerFolder folder;
+  const std::filesystem::path overlay = folder.root / "BuildSetting.local.json";
+  std::ofstream(overlay) << R"({"_dev": true, "_code": "store", "_attribution": "runner-token"})";
+  RunOptions options;
+  options.contentPath = STORE_CONTENT_DIR;
+  options.dataPath = folder.root / "data";
+  options.settingsOverlay = overlay;
+  options.seconds = 10.0f;
+  options.echoLog = false;
+  const store::app::RunResult result = RunHeadless(options);
+  EXPECT_EQ(result.exitCode, 0) << result.error;
+  EXPECT_EQ(result.sceneIndex, 1);
+
+  const std::vector<std::string> events = Lines(options.dataPath / "offline_services.log");
+  std::vector<int> order;
+  for (const char* call :
+       {"attribution.Start(", "social.Init(", "ads.Initialize(", "social.SetAdvertiserTrackingEnabled(",
+        "liveops.Start(", "liveops.UpdateRemoteConfig(", "appopen.Load(",
+        "appanalytics.CheckDependencies("}) {
+    order.push_back(IndexOf(events, call));
+    EXPECT_GE(order.back(), 0) << call << "\n" << ::testing::PrintToString(events);
+  }
+  for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(order[i - 1], order[i]) << i;
+  // The overlay's token is a secret: the event log shows none of it.
+  for (const std::string& line : events) EXPECT_EQ(line.find("runner-token"), std::string::npos) << line;
+}
+
+TEST(HeadlessRunnerTest, ArgumentsAndABadOverlayAreRefused) {
+  std::string error;
+  const auto options =
+      ParseArguments({"--content", "c", "--data", "d", "--settings", "s.json", "--seconds", "2.5"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->contentPath, "c");
+  EXPECT_EQ(options->dataPath, "d");
+  EXPECT_EQ(*options->settingsOverlay, "s.json");
+  EXPECT_FLOAT_EQ(options->seconds, 2.5f);
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--seconds"},
+                                              {"--seconds", "soon"},
+                                              {"--seconds", "-1"},
+                                              {"--speed", "2"}}) {
+    error.clear();
+    EXPECT_FALSE(ParseArguments(bad, error));
+    EXPECT_FALSE(error.empty());
+  }
+
+  RunnerFolder folder;
+  RunOptions run;
+  run.contentPath = STORE_CONTENT_DIR;
+  run.dataPath = folder.root / "data";
+  run.echoLog = false;
+  run.seconds = 0.1f;
+  run.settingsOverlay = std::filesystem::path(STORE_CONTENT_DIR) / "Velmorant" / "BuildSetting.json";
+  EXPECT_EQ(RunHeadless(run).exitCode, 1) << "an overlay under the content folder is refused";
+  const std::filesystem::path broken = folder.root / "broken.json";
+  std::ofstream(broken) << "[1, 2";
+  run.settingsOverlay = broken;
+  const store::app::RunResult result = RunHeadless(run);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.error.find("not a JSON object"), std::string::npos);
+}
+
+}  // namespace
