@@ -20,7 +20,10 @@ struct RunnerFolder {
     std::filesystem::create_directories(root / "data");
   }
   ~RunnerFolder() { std::filesystem::remove_all(root); }
-  std::filesystem::path root = std::filesystem::temp_directory_path() / "store-runner-test";
+  // One folder per test, so tests running side by side never share files.
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() /
+      ("store-runner-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 std::vector<std::string> Lines(const std::filesystem::path& path) {
