@@ -2,11 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/world/camera/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/camera/Screen.h"
 
 namespace engine::ui {
-
 
 void Canvas::SetRenderMode(RenderMode mode) {
   _renderMode = mode;
