@@ -3,6 +3,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "framework/UI/CurrencyEffector.h"
 #include "framework/UI/CurrencyParticle.h"
+#include "framework/UI/Util/FlowingRawImage.h"
+#include "framework/UI/Util/SpriteFlip.h"
+#include "framework/UI/Util/UIGradient.h"
+#include "framework/UI/Util/UIParticle.h"
 #include "framework/Util/BehaviourBase.h"
 #include "framework/Util/FrameHelper.h"
 #include "framework/Util/STM/SimpleToastMessageItemView.h"
@@ -38,6 +42,10 @@ void RegisterFrameworkComponents() {
   ComponentTypes::Register<UI::CurrencyEffector>("CurrencyEffector");
   ComponentTypes::Register<STM::SimpleToastMessageView>("SimpleToastMessageView");
   ComponentTypes::Register<STM::SimpleToastMessageItemView>("SimpleToastMessageItemView");
+  ComponentTypes::Register<UI::Util::UIParticle>("UIParticle");
+  ComponentTypes::Register<UI::Util::SpriteFlip>("SpriteFlip");
+  ComponentTypes::Register<UI::Util::UIGradient>("UIGradient");
+  ComponentTypes::Register<UI::Util::FlowingRawImage>("FlowingRawImage");
 }
 
 }  // namespace Velmorant::Util
