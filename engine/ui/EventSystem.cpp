@@ -191,8 +191,9 @@ void EventSystem::TrackDrag() {
     if (moved.x * moved.x + moved.y * moved.y < kDragThreshold * kDragThreshold) return;
     _event.dragging = true;
     SendTo<IBeginDragHandler>(*drag, [&](IBeginDragHandler& handler) { handler.OnBeginDrag(_event); });
-    // A drag taken by another object than the click's ends the press there: no click follows.
-    if (_pressedHandler.Get() != drag) {
+    // A drag taken by another object than the pressed one ends the press there: no click follows.
+    GameObject* pressed = _downHandler.Get() != nullptr ? _downHandler.Get() : _pressedHandler.Get();
+    if (pressed != drag) {
       if (GameObject* down = _downHandler.Get()) {
         SendTo<IPointerUpHandler>(*down, [&](IPointerUpHandler& handler) { handler.OnPointerUp(_event); });
       }

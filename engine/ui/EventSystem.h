@@ -28,8 +28,8 @@ class IWorldPointerTarget;
 // ancestor with one) and its end to the same object's IPointerUpHandler components. A press whose hit
 // (or an ancestor) has an IDragHandler becomes a drag once the pointer has moved kDragThreshold pixels
 // from where it was pressed: begin drag, then a drag with the frame's delta each frame it moves, then
-// end drag at the release. When the dragged object is not the one the click would go to, the press
-// ends there (pointer up, and no click).
+// end drag at the release. When the dragged object is not the pressed one (the press's down handler,
+// else its click handler), the press ends there (pointer up, and no click).
 //
 // The current event system is the one enabled most recently among those still enabled; only it
 // reads the pointer.
