@@ -27,6 +27,15 @@ void SnapScrollView::ResetItemNormals() {
   const engine::ui::RectTransform* viewport = Viewport();
   const float viewWidth = viewport != nullptr ? viewport->GetRect().width : 0.0f;
   _itemNormlas.clear();
+  // Items that take no room would never end the list, and a content no wider than the view has no
+  // positions to scroll to: both are refused, leaving no items (and so no glides).
+  if (_itemWidth + _spacing <= 0.0f || contentWidth - viewWidth <= 0.0f) {
+    engine::Runtime::Current().GetLog().Error(
+        "[SnapScrollView.ResetItemNormals] the items must take room and the content must be wider than the "
+        "viewport. name: " +
+        GetGameObject().Name());
+    return;
+  }
   if (contentWidth - _padding > 0.0f) {
     float s = 0.0f;
     do {

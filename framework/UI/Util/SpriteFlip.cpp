@@ -54,7 +54,8 @@ void SpriteFlip::ModifyMesh(engine::ui::VertexHelper& vh) {
   const float h = rect.height;
   const float cx = w * (Center.x - pivot.x);
   const float cy = h * (Center.y - pivot.y);
-  const float aspect = w / h;
+  // An empty rectangle cannot be stretched back: laying it only turns it.
+  const float aspect = w > 0.0f && h > 0.0f ? w / h : 1.0f;
 
   engine::ui::UIVertex vertex;
   for (int32_t i = 0; i < vh.CurrentVertCount(); ++i) {

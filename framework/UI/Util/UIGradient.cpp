@@ -90,6 +90,8 @@ void UIGradient::ModifyMesh(engine::ui::VertexHelper& vh) {
   if (!text) {
     const engine::ui::RectTransform* rectTransform = graphic->GetRectTransform();
     rect = rectTransform != nullptr ? rectTransform->GetRect() : Rect{};
+    // An empty rectangle has no direction to run along: its colours stay as they are.
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     dir = CompensateAspectRatio(rect, dir);
   }
   const Matrix2x3 matrix = LocalPositionMatrix(rect, dir);

@@ -105,9 +105,10 @@ void UIParticle::OnPopulateMesh(engine::ui::VertexHelper& vh) {
 
     float uMin = 0.0f, vMin = 0.0f, uMax = 1.0f, vMax = 1.0f;
     if (sheet.enabled) {
-      const float age = 1.0f - info.remainingLifetime / info.startLifetime;
+      // A particle without a lifetime counts as newborn; a frame value that is not a number as 0.
+      const float age = info.startLifetime > 0.0f ? 1.0f - info.remainingLifetime / info.startLifetime : 0.0f;
       const float sum = sheet.frameOverTime.Evaluate(age) + sheet.startFrame.Evaluate(age);
-      const float f = engine::Mathf::Clamp01(sum - std::floor(sum));
+      const float f = std::isfinite(sum) ? engine::Mathf::Clamp01(sum - std::floor(sum)) : 0.0f;
       int32_t frame = 0;
       if (sheet.animation == engine::ParticleSystemAnimationType::WholeSheet) {
         frame = static_cast<int32_t>(std::floor(f * static_cast<float>(tilesX * tilesY)));

@@ -162,6 +162,20 @@ TEST_F(SnapScrollViewTest, GoItemPosKeepsToItsBounds) {
   EXPECT_NEAR(snap->HorizontalNormalizedPosition(), 0.25f, 1e-6f);
 }
 
+TEST_F(InterfaceWidgetsTest, SnapViewRefusesItemsThatTakeNoRoom) {
+  RectTransform& view = MakeRect("Bare", &MakeCanvas(), Sized({100, 100}));
+  auto& snap = view.GetGameObject().AddComponent<Velmorant::UI::SnapScrollView>();
+  SetWidgetField(snap, "content", Ref<RectTransform>(MakeRect("Content", &view, Sized({500, 100}))));
+  snap.Init();  // no item: width 0
+  snap.ResetItemNormals();
+  EXPECT_EQ(snap.TotalItemCount(), 0);
+  ASSERT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
+  EXPECT_EQ(log.Messages(engine::LogLevel::Error)[0].rfind("[SnapScrollView.ResetItemNormals] ", 0), 0u);
+  snap.OnBeginDrag(PointerEventData({0, 0}));
+  snap.OnEndDrag(PointerEventData({0, 0}));
+  EXPECT_FALSE(snap.IsSnapping());
+}
+
 TEST_F(InterfaceWidgetsTest, FastButtonFiresOnPressAtMostTwiceASecond) {
   RectTransform& rect = MakeBox("Fast", MakeCanvas(), 0, 0, 50, 50);
   auto& button = rect.GetGameObject().AddComponent<Velmorant::UI::FastButton>();

@@ -266,6 +266,20 @@ TEST_F(GraphicEffectsTest, GradientRunsAlongTheAngleShiftedByThePivot) {
   EXPECT_EQ(image.Mesh().Vertices()[1].color, Color32::FromColor({1, 0, 0, 0.5f}));  // top
 }
 
+TEST_F(GraphicEffectsTest, EffectsLeaveAnEmptyRectangleFinite) {
+  engine::ui::RectLayout layout;
+  layout.sizeDelta = {0.0f, 0.0f};
+  GameObject& object = MakeRect("Empty", &MakeCanvas(), layout).GetGameObject();
+  auto& image = object.AddComponent<engine::ui::Image>();
+  object.AddComponent<UIGradient>().Set(Color{1, 0, 0, 1}, Color{0, 0, 1, 1}, 45.0f);
+  object.AddComponent<SpriteFlip>().Set(true, false, true);
+  runtime.Step();
+  for (const auto& vertex : image.Mesh().Vertices()) {
+    EXPECT_EQ(vertex.color, (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(vertex.position, (Vector3{0, 0, 0}));
+  }
+}
+
 TEST_F(GraphicEffectsTest, GradientGivesEveryCharacterTheWholeRun) {
   RectTransform& box = Box("Label");
   auto& text = box.GetGameObject().AddComponent<engine::ui::Text>();
