@@ -2,10 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/ui/RectTransform.h"
 #include "engine/world/camera/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
+
 
 void Canvas::SetRenderMode(RenderMode mode) {
   _renderMode = mode;
