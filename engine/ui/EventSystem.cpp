@@ -10,34 +10,48 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/IPointerHandlers.h"
 #include "engine/ui/IWorldPointerTarget.h"
-#include "engine/world/physics/PhysicsWorld.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/physics/PhysicsWorld.h"
 
 namespace engine::ui {
 
 namespace {
 
-bool HasClickHandler(const GameObject& object) {
-  for (IPointerClickHandler* handler : object.GetComponents<IPointerClickHandler>()) {
+template <class Handler>
+bool HasHandler(const GameObject& object) {
+  for (Handler* handler : object.GetComponents<Handler>()) {
     if (dynamic_cast<Component&>(*handler).Enabled()) return true;
   }
   return false;
 }
 
-// The hit object, or its nearest ancestor, that takes clicks; null when none does.
-GameObject* ClickTarget(GameObject& hit) {
+// The hit object, or its nearest ancestor, that has an enabled handler of the kind; null when none.
+template <class Handler>
+GameObject* HandlerTarget(GameObject& hit) {
   for (Transform* at = &hit.GetTransform(); at != nullptr; at = at->Parent()) {
-    if (HasClickHandler(at->GetGameObject())) return &at->GetGameObject();
+    if (HasHandler<Handler>(at->GetGameObject())) return &at->GetGameObject();
   }
   return nullptr;
 }
 
-void SendClick(GameObject& target, Vector2 screenPoint) {
-  const PointerEventData event{screenPoint};
-  for (IPointerClickHandler* handler : target.GetComponents<IPointerClickHandler>()) {
-    if (dynamic_cast<Component&>(*handler).Enabled()) handler->OnPointerClick(event);
+GameObject* ClickTarget(GameObject& hit) {
+  return HandlerTarget<IPointerClickHandler>(hit);
+}
+
+// Calls `send` on each enabled handler of the kind on the target.
+template <class Handler, class Send>
+void SendTo(GameObject& target, Send send) {
+  for (Handler* handler : target.GetComponents<Handler>()) {
+    if (dynamic_cast<Component&>(*handler).Enabled()) send(*handler);
   }
+}
+
+void SendClick(GameObject& target, Vector2 screenPoint) {
+  PointerEventData event;
+  event.position = screenPoint;
+  SendTo<IPointerClickHandler>(target, [&](IPointerClickHandler& handler) { handler.OnPointerClick(event); });
 }
 
 bool IsHitBy(const Graphic& graphic, Vector3 point) {
@@ -131,11 +145,29 @@ void EventSystem::TrackPointer() {
   const input::Pointer& pointer =
       input.TouchscreenPresent() ? input.GetTouchscreen().PrimaryTouch() : input.Mouse();
   const Vector2 point = pointer.Position();
+  _event.position = point;
+  _event.delta = pointer.Delta();
   if (pointer.WasPressedThisFrame()) {
     Graphic* hit = RaycastAt(point);
     _press = hit != nullptr ? Press::OnInterface : Press::OnWorld;
     _pressedHandler = hit != nullptr ? Ref<GameObject>(ClickTarget(hit->GetGameObject())) : Ref<GameObject>();
+    _downHandler = hit != nullptr ? Ref<GameObject>(HandlerTarget<IPointerDownHandler>(hit->GetGameObject()))
+                                  : Ref<GameObject>();
+    _dragHandler = hit != nullptr ? Ref<GameObject>(HandlerTarget<IDragHandler>(hit->GetGameObject()))
+                                  : Ref<GameObject>();
+    _event.pressPosition = point;
+    _event.dragging = false;
+    if (GameObject* down = _downHandler.Get()) {
+      SendTo<IPointerDownHandler>(*down,
+                                  [&](IPointerDownHandler& handler) { handler.OnPointerDown(_event); });
+    }
   } else if (pointer.WasReleasedThisFrame() && _press != Press::None) {
+    if (GameObject* down = _downHandler.Get()) {
+      SendTo<IPointerUpHandler>(*down, [&](IPointerUpHandler& handler) { handler.OnPointerUp(_event); });
+    }
+    if (GameObject* drag = _dragHandler.Get(); drag != nullptr && _event.dragging) {
+      SendTo<IEndDragHandler>(*drag, [&](IEndDragHandler& handler) { handler.OnEndDrag(_event); });
+    }
     Graphic* hit = RaycastAt(point);
     if (_press == Press::OnWorld && hit == nullptr) {
       Dispatch(nullptr, point);
@@ -144,6 +176,34 @@ void EventSystem::TrackPointer() {
       if (target != nullptr && target == _pressedHandler.Get()) SendClick(*target, point);
     }
     _press = Press::None;
+    _event.dragging = false;
+    _downHandler = _dragHandler = _pressedHandler = Ref<GameObject>();
+  } else if (pointer.IsPressed() && _press == Press::OnInterface) {
+    TrackDrag();
+  }
+}
+
+void EventSystem::TrackDrag() {
+  GameObject* drag = _dragHandler.Get();
+  if (drag == nullptr) return;
+  if (!_event.dragging) {
+    const Vector2 moved = _event.position - _event.pressPosition;
+    if (moved.x * moved.x + moved.y * moved.y < kDragThreshold * kDragThreshold) return;
+    _event.dragging = true;
+    SendTo<IBeginDragHandler>(*drag, [&](IBeginDragHandler& handler) { handler.OnBeginDrag(_event); });
+    // A drag taken by another object than the pressed one ends the press there: no click follows.
+    GameObject* pressed = _downHandler.Get() != nullptr ? _downHandler.Get() : _pressedHandler.Get();
+    if (pressed != drag) {
+      if (GameObject* down = _downHandler.Get()) {
+        SendTo<IPointerUpHandler>(*down, [&](IPointerUpHandler& handler) { handler.OnPointerUp(_event); });
+      }
+      _downHandler = _pressedHandler = Ref<GameObject>();
+    }
+  }
+  if (_event.delta.x != 0.0f || _event.delta.y != 0.0f) {
+    if ((drag = _dragHandler.Get()) != nullptr) {
+      SendTo<IDragHandler>(*drag, [&](IDragHandler& handler) { handler.OnDrag(_event); });
+    }
   }
 }
 

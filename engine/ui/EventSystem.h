@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine::ui {
 
@@ -23,10 +24,19 @@ class IWorldPointerTarget;
 // ancestor that has one. A point that hits no graphic is tapped into the physics world (the nearest
 // collider's ColliderTapHandler components get it), or goes to the world target when one is set.
 //
+// Beside the click: the press goes to the IPointerDownHandler components of the hit (or of its nearest
+// ancestor with one) and its end to the same object's IPointerUpHandler components. A press whose hit
+// (or an ancestor) has an IDragHandler becomes a drag once the pointer has moved kDragThreshold pixels
+// from where it was pressed: begin drag, then a drag with the frame's delta each frame it moves, then
+// end drag at the release. When the dragged object is not the pressed one (the press's down handler,
+// else its click handler), the press ends there (pointer up, and no click).
+//
 // The current event system is the one enabled most recently among those still enabled; only it
 // reads the pointer.
 class EventSystem : public Behaviour {
  public:
+  static constexpr float kDragThreshold = 10.0f;
+
   static EventSystem* Current();
 
   // No editor fields: content only names it.
@@ -65,9 +75,13 @@ class EventSystem : public Behaviour {
   // Delivers a click to the hit's handlers, or to the world on a miss.
   void Dispatch(Graphic* hit, Vector2 screenPoint);
   void TrackPointer();
+  void TrackDrag();
 
   Press _press = Press::None;
   Ref<GameObject> _pressedHandler;  // the object that takes a click of the current press
+  Ref<GameObject> _downHandler;     // the object told of the press, told again at its end
+  Ref<GameObject> _dragHandler;     // the object a drag of the current press goes to
+  PointerEventData _event;
 };
 
 }  // namespace engine::ui

@@ -16,12 +16,20 @@ class RawImage : public Graphic {
   const std::shared_ptr<Texture2D>& GetTexture() const { return _texture; }
   void SetTexture(std::shared_ptr<Texture2D> texture) { _texture = std::move(texture); }
   Rect UvRect() const { return _uvRect; }
-  void SetUvRect(Rect uv) { _uvRect = uv; }
+  // Rebuilds the mesh when it changes.
+  void SetUvRect(Rect uv);
+
+  // Its own texture, else the material's or the plain white one.
+  std::shared_ptr<const Texture2D> MainTexture() const override;
 
   template <class V>
   void VisitFields(V& v) {
     Graphic::VisitFields(v);
   }
+
+ protected:
+  // One quad over the rectangle showing the uv rectangle.
+  void OnPopulateMesh(VertexHelper& vh) override;
 
  private:
   std::shared_ptr<Texture2D> _texture;

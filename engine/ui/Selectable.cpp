@@ -8,4 +8,12 @@ bool Selectable::IsInteractable() const {
   return _interactable && CanvasGroup::AllowsInteraction(GetGameObject());
 }
 
+void Selectable::OnPointerDown(const PointerEventData& /*event*/) {
+  if (IsActiveAndEnabled() && IsInteractable()) _isPointerDown = true;
+}
+
+void Selectable::OnPointerUp(const PointerEventData& /*event*/) {
+  _isPointerDown = false;
+}
+
 }  // namespace engine::ui

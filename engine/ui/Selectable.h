@@ -5,11 +5,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/IPointerHandlers.h"
 
 namespace engine::ui {
 
-// A widget the player operates: its interactable flag, and how it looks when it is not.
-class Selectable : public Behaviour {
+// A widget the player operates: its interactable flag, how it looks when it is not, and whether the
+// pointer holds it down.
+class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
  public:
   enum class Transition : int32_t { None, ColorTint, SpriteSwap, Animation };
   friend constexpr std::array<Transition, 4> EnumValues(Transition) {
@@ -42,6 +44,13 @@ class Selectable : public Behaviour {
   Transition GetTransition() const { return _transition; }
   void SetTransition(Transition transition) { _transition = transition; }
 
+  // A press that began on it while it was interactable and has not ended; false while disabled.
+  bool IsPressed() const { return _isPointerDown && IsActiveAndEnabled(); }
+
+  // The press handling: the pressed look while the pointer is down.
+  void OnPointerDown(const PointerEventData& event) override;
+  void OnPointerUp(const PointerEventData& event) override;
+
   template <class V>
   void VisitFields(V& v) {
     v("interactable", _interactable);
@@ -49,10 +58,14 @@ class Selectable : public Behaviour {
     v("colors", _colors);
   }
 
+ protected:
+  void OnDisable() override { _isPointerDown = false; }
+
  private:
   ColorBlock _colors;
   Transition _transition = Transition::ColorTint;
   bool _interactable = true;
+  bool _isPointerDown = false;
 };
 
 }  // namespace engine::ui

@@ -20,8 +20,17 @@ struct Font {
 class Text : public Graphic {
  public:
   const std::string& GetText() const { return _text; }
-  void SetText(std::string text) { _text = std::move(text); }
-  void Append(std::string_view more) { _text += more; }
+  // Both rebuild the mesh when the text changes.
+  void SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    SetVerticesDirty();
+  }
+  void Append(std::string_view more) {
+    if (more.empty()) return;
+    _text += more;
+    SetVerticesDirty();
+  }
 
   // Null: the default font. The font material is the graphic's material.
   const std::shared_ptr<const Font>& GetFont() const { return _font; }
@@ -32,6 +41,12 @@ class Text : public Graphic {
     Graphic::VisitFields(v);
     v("text", _text);
   }
+
+ protected:
+  // The headless layout: one line of equal cells across the rectangle, one per code point, and a
+  // quad for each that is not white space, its corners top-left, top-right, bottom-right,
+  // bottom-left with uv (0, 1), (1, 1), (1, 0), (0, 0).
+  void OnPopulateMesh(VertexHelper& vh) override;
 
  private:
   std::string _text;

@@ -5,12 +5,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -25,6 +29,10 @@ void RegisterUiComponents() {
   ComponentTypes::Register<ui::Button>("Button");
   ComponentTypes::Register<ui::Slider>("Slider");
   ComponentTypes::Register<ui::EventSystem>("EventSystem");
+  ComponentTypes::Register<ui::Toggle>("Toggle");
+  ComponentTypes::Register<ui::InputField>("InputField");
+  ComponentTypes::Register<ui::ScrollRect>("ScrollRect");
+  ComponentTypes::Register<ui::HorizontalLayoutGroup>("HorizontalLayoutGroup");
 }
 
 }  // namespace engine

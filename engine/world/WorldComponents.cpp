@@ -9,6 +9,7 @@
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "engine/world/navigation/WalkableSurface.h"
 #include "engine/world/particles/ParticleSystem.h"
+#include "engine/world/particles/ParticleSystemRenderer.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/CapsuleCollider.h"
 #include "engine/world/physics/Rigidbody.h"
@@ -28,6 +29,7 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<Animator>("Animator");
   ComponentTypes::Register<Animation>("Animation");
   ComponentTypes::Register<ParticleSystem>("ParticleSystem");
+  ComponentTypes::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
   ComponentTypes::Register<AudioSource>("AudioSource");
   ComponentTypes::Register<AudioListener>("AudioListener");
   ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");

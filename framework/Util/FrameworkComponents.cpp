@@ -4,6 +4,22 @@
 #include "framework/Core/Menu.h"
 #include "framework/UI/CurrencyEffector.h"
 #include "framework/UI/CurrencyParticle.h"
+#include "framework/UI/FastButton.h"
+#include "framework/UI/Popup/ShowHideDirector.h"
+#include "framework/UI/SimpleClickAnimation.h"
+#include "framework/UI/SimpleOpenURLBtn.h"
+#include "framework/UI/SnapScrollView.h"
+#include "framework/UI/UIMono.h"
+#include "framework/UI/UIv2/UIBase.h"
+#include "framework/UI/Util/FlowingRawImage.h"
+#include "framework/UI/Util/SafeAreaFitter.h"
+#include "framework/UI/Util/SpriteFlip.h"
+#include "framework/UI/Util/UIGradient.h"
+#include "framework/UI/Util/UIParticle.h"
+#include "framework/UI/Util/UISimpleRectMatchScaler.h"
+#include "framework/UI/Util/UISimpleRotation.h"
+#include "framework/UI/Util/UISimpleScaler.h"
+#include "framework/UI/Util/UISimpleScalerWithInterval.h"
 #include "framework/Util/BehaviourBase.h"
 #include "framework/Util/FrameHelper.h"
 #include "framework/Util/STM/SimpleToastMessageItemView.h"
@@ -18,6 +34,7 @@
 #include "framework/Util/SpriteAnimator.h"
 #include "framework/Util/SpriteImport.h"
 #include "framework/Util/UpdateService.h"
+#include "framework/Util/VisibleFollower.h"
 
 namespace Velmorant::Util {
 
@@ -40,6 +57,23 @@ void RegisterFrameworkComponents() {
   ComponentTypes::Register<STM::SimpleToastMessageView>("SimpleToastMessageView");
   ComponentTypes::Register<STM::SimpleToastMessageItemView>("SimpleToastMessageItemView");
   ComponentTypes::Register<Core::Menu>("Menu");
+  ComponentTypes::Register<UI::Util::UIParticle>("UIParticle");
+  ComponentTypes::Register<UI::Util::SpriteFlip>("SpriteFlip");
+  ComponentTypes::Register<UI::Util::UIGradient>("UIGradient");
+  ComponentTypes::Register<UI::Util::FlowingRawImage>("FlowingRawImage");
+  ComponentTypes::Register<UI::SnapScrollView>("SnapScrollView");
+  ComponentTypes::Register<UI::FastButton>("FastButton");
+  ComponentTypes::Register<UI::SimpleClickAnimation>("SimpleClickAnimation");
+  ComponentTypes::Register<UI::SimpleOpenURLBtn>("SimpleOpenURLBtn");
+  ComponentTypes::Register<UI::Util::UISimpleRectMatchScaler>("UISimpleRectMatchScaler");
+  ComponentTypes::Register<UI::Util::UISimpleRotation>("UISimpleRotation");
+  ComponentTypes::Register<UI::Util::UISimpleScaler>("UISimpleScaler");
+  ComponentTypes::Register<UI::Util::UISimpleScalerWithInterval>("UISimpleScalerWithInterval");
+  ComponentTypes::Register<UI::Util::SafeAreaFitter>("SafeAreaFitter");
+  ComponentTypes::Register<UI::Popup::ShowHideDirector>("ShowHideDirector");
+  ComponentTypes::Register<VisibleFollower>("VisibleFollower");
+  ComponentTypes::Register<UI::UIMono>("UIMono");
+  ComponentTypes::Register<UIv2::UIBase>("UIBase");
 }
 
 }  // namespace Velmorant::Util

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -34,10 +35,16 @@ class Application {
   bool QuitRequested() const { return _quitRequested; }
   void SetQuitHandler(std::function<void()> handler) { _quitHandler = std::move(handler); }
 
+  // Asks the system to open a web address. The headless engine has no browser: it records the
+  // address, in call order.
+  void OpenURL(std::string url) { _openedUrls.push_back(std::move(url)); }
+  const std::vector<std::string>& OpenedURLs() const { return _openedUrls; }
+
  private:
   Facts _facts;
   std::function<void()> _quitHandler;
   bool _quitRequested = false;
+  std::vector<std::string> _openedUrls;
 };
 
 }  // namespace engine

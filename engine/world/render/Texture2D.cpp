@@ -23,6 +23,16 @@ size_t ByteCount(int32_t width, int32_t height) {
 Texture2D::Texture2D(int32_t width, int32_t height)
     : _width(std::max(width, 1)), _height(std::max(height, 1)), _pixels(ByteCount(_width, _height), 0) {}
 
+const std::shared_ptr<const Texture2D>& Texture2D::WhiteTexture() {
+  static const std::shared_ptr<const Texture2D> white = [] {
+    auto made = std::make_shared<Texture2D>(4, 4);
+    made->_pixels.assign(made->_pixels.size(), 255);
+    made->SetName("white");
+    return std::shared_ptr<const Texture2D>(std::move(made));
+  }();
+  return white;
+}
+
 bool Texture2D::LoadRawPixels(int32_t width, int32_t height, std::vector<uint8_t> pixels) {
   if (!_readable || width < 1 || height < 1 || pixels.size() != ByteCount(width, height)) return false;
   _width = width;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ class Texture2D {
  public:
   Texture2D() : Texture2D(4, 4) {}
   Texture2D(int32_t width, int32_t height);
+
+  // The engine's plain white 4 × 4 texture, named "white", shared and read-only.
+  static const std::shared_ptr<const Texture2D>& WhiteTexture();
 
   int32_t Width() const { return _width; }
   int32_t Height() const { return _height; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -59,6 +61,35 @@ TEST_F(ParticleSystemTest, RestartRewindsItselfAndItsChildrenInactiveOnesToo) {
   EXPECT_EQ(smokeSystem.Time(), 0);
   smokeSystem.Restart(false);
   EXPECT_EQ(sparksSystem.RestartCount(), 1);
+}
+
+TEST_F(ParticleSystemTest, KeepsAtMostItsMaximumOfLiveParticles) {
+  smokeSystem.Main().maxParticles = 2;
+  std::vector<Particle> three(3);
+  three[1].rotation = 45.0f;
+  smokeSystem.SetParticles(three);
+  EXPECT_EQ(smokeSystem.ParticleCount(), 2);
+  std::vector<Particle> out(1);
+  EXPECT_EQ(smokeSystem.GetParticles(out), 1);
+  out.resize(4);
+  EXPECT_EQ(smokeSystem.GetParticles(out), 2);
+  EXPECT_EQ(out[1].rotation, 45.0f);
+  EXPECT_EQ(out[1].GetCurrentSize3D(), out[1].startSize3D);
+}
+
+TEST_F(ParticleSystemTest, SimulateAdvancesTimeAndRecordsTheCall) {
+  sparks.SetActive(false);  // inactive children are simulated too
+  smokeSystem.Simulate(0.5f, true, false, true);
+  smokeSystem.Simulate(0.25f, true, false, false);
+  EXPECT_FLOAT_EQ(smokeSystem.Time(), 0.75f);
+  EXPECT_FLOAT_EQ(sparksSystem.Time(), 0.75f);
+  EXPECT_EQ(sparksSystem.SimulateCount(), 2);
+  EXPECT_FALSE(smokeSystem.LastSimulate().fixedTimeStep);
+  smokeSystem.Simulate(0.1f, false);  // restarting by default, this system only
+  EXPECT_FLOAT_EQ(smokeSystem.Time(), 0.1f);
+  EXPECT_TRUE(smokeSystem.LastSimulate().restart);
+  EXPECT_FLOAT_EQ(sparksSystem.Time(), 0.75f);
+  EXPECT_EQ(smokeSystem.ParticleCount(), 0);  // nothing is emitted
 }
 
 }  // namespace
