@@ -58,6 +58,10 @@ class UpdatePass {
     uint64_t sequence;
   };
 
+  static constexpr std::ptrdiff_t kLookAhead = 8;
+  // Where a script's own fields begin, past the engine's part of a behaviour (one cache line).
+  static constexpr size_t kOwnFields = 64;
+
   struct Entry {
     Component* component;
     Hook hook;  // null once withdrawn
@@ -76,6 +80,10 @@ class UpdatePass {
       const Entry* const end = _entries.data() + _entries.size();
       const uint64_t edits = _edits;
       for (; at < end; ++at) {
+        // The components lie apart in memory: ask for the fields of one a few places ahead while
+        // this one runs (a prefetch never faults, even on a withdrawn entry's component).
+        if (end - at > kLookAhead)
+          __builtin_prefetch(reinterpret_cast<const char*>(at[kLookAhead].component) + kOwnFields);
         if (at->hook == nullptr) continue;
         if (skip(*at->component)) [[unlikely]]
           continue;
