@@ -60,29 +60,40 @@ void Component::RefreshCanTick() {
   if (_ticking) Runtime::Current().RefreshEnrolment(*this);
 }
 
-// g++ reads the address a virtual call would reach out of a bound member pointer, so a hook whose
-// final overrider is Component's own empty one is known to be left alone. Elsewhere every hook
-// counts as overridden, which costs a call to an empty hook and nothing else.
-uint8_t Component::OverriddenPasses() {
+// g++ reads the address a virtual call would reach out of a bound member pointer: the final
+// overrider, which takes the component as its first argument. So a hook whose final overrider is
+// Component's own empty one is known to be left alone, and a pass calls the overrider directly.
+// Elsewhere every hook counts as overridden, which costs a call to an empty hook, and a pass calls
+// the hook through a small function that makes the virtual call.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
-  using Address = void (*)(Component*);
+UpdatePass::Hook Component::PassHook(void (Component::*hook)()) {
+  return reinterpret_cast<UpdatePass::Hook>(this->*hook);
+}
+
+uint8_t Component::OverriddenPasses() {
   uint8_t passes = 0;
-  if (reinterpret_cast<Address>(this->*(&Component::FixedUpdate)) !=
-      reinterpret_cast<Address>(&Component::FixedUpdate))
+  if (PassHook(&Component::FixedUpdate) != reinterpret_cast<UpdatePass::Hook>(&Component::FixedUpdate))
     passes |= Runtime::kFixedUpdatePass;
-  if (reinterpret_cast<Address>(this->*(&Component::Update)) != reinterpret_cast<Address>(&Component::Update))
+  if (PassHook(&Component::Update) != reinterpret_cast<UpdatePass::Hook>(&Component::Update))
     passes |= Runtime::kUpdatePass;
-  if (reinterpret_cast<Address>(this->*(&Component::LateUpdate)) !=
-      reinterpret_cast<Address>(&Component::LateUpdate))
+  if (PassHook(&Component::LateUpdate) != reinterpret_cast<UpdatePass::Hook>(&Component::LateUpdate))
     passes |= Runtime::kLateUpdatePass;
   return passes;
+}
 #pragma GCC diagnostic pop
 #else
-  return Runtime::kFixedUpdatePass | Runtime::kUpdatePass | Runtime::kLateUpdatePass;
-#endif
+UpdatePass::Hook Component::PassHook(void (Component::*hook)()) {
+  if (hook == &Component::FixedUpdate) return [](Component* c) { c->FixedUpdate(); };
+  if (hook == &Component::Update) return [](Component* c) { c->Update(); };
+  return [](Component* c) { c->LateUpdate(); };
 }
+
+uint8_t Component::OverriddenPasses() {
+  return Runtime::kFixedUpdatePass | Runtime::kUpdatePass | Runtime::kLateUpdatePass;
+}
+#endif
 
 void Component::ChangeEnabled(bool enabled) {
   if (_enabled == enabled) return;

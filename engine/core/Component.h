@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/UpdatePass.h"
 
 namespace engine {
 
@@ -90,6 +91,9 @@ class Component : public Object {
   void RefreshCanTick();
   // Which of the per-frame hooks (bits of Runtime's passes) the component's type overrides.
   uint8_t OverriddenPasses();
+  // The function a per-frame pass calls for `hook` (FixedUpdate, Update or LateUpdate) on this
+  // component.
+  UpdatePass::Hook PassHook(void (Component::*hook)());
 
   GameObject* _gameObject = nullptr;
   int32_t _scriptOrder = 0;

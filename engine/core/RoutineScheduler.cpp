@@ -1,5 +1,8 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -118,7 +121,106 @@ void RoutineScheduler::SetWait(RoutineState& state, Wait wait) {
   Wait& slot = WaitOf(state);
   --_waitCounts[static_cast<size_t>(slot.kind)];
   ++_waitCounts[static_cast<size_t>(wait.kind)];
+  if (slot.heapIndex != kNotInHeap) HeapRemove(ClockOf(slot.kind), slot.heapIndex);
+  wait.listedIn = slot.listedIn;
   slot = wait;
+  if (const int clock = ClockOf(wait.kind); clock >= 0) {
+    HeapPush(clock, state.slot);
+  } else if (const int list = ListOf(wait.kind); list >= 0 && (slot.listedIn & (1u << list)) == 0) {
+    slot.listedIn |= static_cast<uint8_t>(1u << list);
+    _lists[list].push_back(state.slot);
+  }
+}
+
+int RoutineScheduler::ClockOf(RoutineWaitKind kind) {
+  switch (kind) {
+    case RoutineWaitKind::ScaledSeconds:
+      return kScaled;
+    case RoutineWaitKind::UnscaledSeconds:
+      return kUnscaled;
+    case RoutineWaitKind::RealSeconds:
+      return kReal;
+    default:
+      return -1;
+  }
+}
+
+int RoutineScheduler::ListOf(RoutineWaitKind kind) {
+  switch (kind) {
+    case RoutineWaitKind::NextFrame:
+    case RoutineWaitKind::Condition:
+      return kFrameList;
+    case RoutineWaitKind::EndOfFrame:
+      return kEndOfFrameList;
+    case RoutineWaitKind::PhysicsStep:
+      return kPhysicsList;
+    default:
+      return -1;
+  }
+}
+
+double RoutineScheduler::Now(int clock) const {
+  switch (clock) {
+    case kScaled:
+      return _time.ScaledTimeExact();
+    case kUnscaled:
+      return _time.UnscaledTimeExact();
+    default:
+      return _time.RealTimeExact();
+  }
+}
+
+// The heaps are binary min-heaps on the due time; each wait knows its place, so that a wait that
+// ends early (its routine is stopped) leaves its heap at once.
+void RoutineScheduler::HeapMove(int clock, uint32_t index, Due due) {
+  _heaps[clock][index] = due;
+  _waits[due.slot].heapIndex = index;
+}
+
+void RoutineScheduler::HeapPush(int clock, size_t slot) {
+  std::vector<Due>& heap = _heaps[clock];
+  heap.push_back({_waits[slot].until, slot});
+  const auto index = static_cast<uint32_t>(heap.size() - 1);
+  _waits[slot].heapIndex = index;
+  SiftUp(clock, index);
+}
+
+void RoutineScheduler::HeapRemove(int clock, uint32_t index) {
+  std::vector<Due>& heap = _heaps[clock];
+  _waits[heap[index].slot].heapIndex = kNotInHeap;
+  const Due last = heap.back();
+  heap.pop_back();
+  if (index == heap.size()) return;
+  HeapMove(clock, index, last);
+  SiftUp(clock, index);
+  SiftDown(clock, _waits[last.slot].heapIndex);
+}
+
+void RoutineScheduler::SiftUp(int clock, uint32_t index) {
+  std::vector<Due>& heap = _heaps[clock];
+  const Due moving = heap[index];
+  while (index > 0) {
+    const uint32_t parent = (index - 1) / 2;
+    if (heap[parent].until <= moving.until) break;
+    HeapMove(clock, index, heap[parent]);
+    index = parent;
+  }
+  HeapMove(clock, index, moving);
+}
+
+void RoutineScheduler::SiftDown(int clock, uint32_t index) {
+  std::vector<Due>& heap = _heaps[clock];
+  const auto size = static_cast<uint32_t>(heap.size());
+  const Due moving = heap[index];
+  for (;;) {
+    uint32_t child = 2 * index + 1;
+    if (child >= size) break;
+    if (child + 1 < size && heap[child + 1].until < heap[child].until) ++child;
+    if (moving.until <= heap[child].until) break;
+    HeapMove(clock, index, heap[child]);
+    index = child;
+  }
+  HeapMove(clock, index, moving);
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
@@ -155,7 +257,8 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
     auto waiter = link.lock();
     if (waiter && !waiter->finished && !waiter->stopRequested && waiter->awaited == state) Resume(waiter);
   }
-  if (_passDepth == 0) Compact();
+  // The record leaves the lists at the next pass's end, or the next frame's routine step: so that
+  // ending many routines at once (a crowd destroyed) costs one compaction, not one each.
 }
 
 void RoutineScheduler::RequestStop(const std::shared_ptr<RoutineState>& state) {
@@ -209,57 +312,109 @@ void RoutineScheduler::StopEverything() {
   _routines.clear();
   _waits.clear();
   _waitCounts = {};
+  for (auto& heap : _heaps) heap.clear();
+  for (auto& list : _lists) list.clear();
+  _dueSlots.clear();
+  _notYet.clear();
 }
 
-bool RoutineScheduler::IsDue(const Wait& wait) const {
-  const bool laterFrame = _time.FrameCount() > wait.stamp;
-  switch (wait.kind) {
-    case RoutineWaitKind::NextFrame:
-      return laterFrame;
-    case RoutineWaitKind::ScaledSeconds:
-      return laterFrame && _time.ScaledTimeExact() >= wait.until;
-    case RoutineWaitKind::UnscaledSeconds:
-      return laterFrame && _time.UnscaledTimeExact() >= wait.until;
-    case RoutineWaitKind::RealSeconds:
-      return laterFrame && _time.RealTimeExact() >= wait.until;
-    case RoutineWaitKind::Condition:
-      return laterFrame && (*wait.condition)();
-    default:
-      return false;
-  }
-}
-
-template <class Predicate>
-void RoutineScheduler::ResumeWhere(Predicate due) {
-  ++_passDepth;
-  // Indexed, so that routines started during the pass are looked at too (they are not due yet).
-  // Only the waits are read; a routine's record, and its reference count, only when it resumes.
-  for (size_t i = 0; i < _waits.size(); ++i) {
-    if (_waits[i].kind == RoutineWaitKind::None) continue;
-    bool resume = false;
-    try {
-      resume = due(_waits[i]);
-    } catch (const std::exception& error) {
-      const std::shared_ptr<RoutineState> state = _routines[i];
-      _log.Exception(error.what(), Describe(*state));
-      RequestStop(state);
-      continue;
+void RoutineScheduler::TakeDueSeconds(int64_t frame, size_t after) {
+  for (int clock = 0; clock < kClocks; ++clock) {
+    std::vector<Due>& heap = _heaps[clock];
+    const double now = Now(clock);
+    while (!heap.empty() && heap.front().until <= now) {
+      const Due due = heap.front();
+      HeapRemove(clock, 0);
+      // A wait begun in this frame, or one the pass has gone past, is for a later pass.
+      if (_waits[due.slot].stamp < frame && (after == SIZE_MAX || due.slot > after)) {
+        _dueSlots.push_back(due.slot);
+        std::push_heap(_dueSlots.begin(), _dueSlots.end(), std::greater<>());
+      } else {
+        _notYet.push_back(due);
+      }
     }
-    if (!resume) continue;
-    const std::shared_ptr<RoutineState> state = _routines[i];
-    if (!state->finished && !state->running) Resume(state);
   }
+}
+
+void RoutineScheduler::ResumeIfWaiting(size_t slot) {
+  const std::shared_ptr<RoutineState> state = _routines[slot];
+  if (!state->finished && !state->running) Resume(state);
+}
+
+// Only the lists and the heaps are read: a routine's record, and its reference count, only when it
+// resumes. Slots stay put during a pass (compaction waits for its end), so the order of slots is the
+// order the routines were started in.
+template <class Predicate>
+void RoutineScheduler::ResumeListed(int list, bool withSeconds, Predicate due) {
+  ++_passDepth;
+  const int64_t frame = _time.FrameCount();
+  std::vector<size_t> listed = std::exchange(_lists[list], std::move(_listScratch));
+  if (!std::is_sorted(listed.begin(), listed.end())) std::sort(listed.begin(), listed.end());
+  const uint8_t bit = static_cast<uint8_t>(1u << list);
+  for (const size_t slot : listed) _waits[slot].listedIn &= static_cast<uint8_t>(~bit);
+  if (withSeconds) TakeDueSeconds(frame, SIZE_MAX);
+
+  size_t next = 0;
+  while (next < listed.size() || !_dueSlots.empty()) {
+    size_t slot = 0;
+    if (!_dueSlots.empty() && (next == listed.size() || _dueSlots.front() < listed[next])) {
+      slot = _dueSlots.front();
+      std::pop_heap(_dueSlots.begin(), _dueSlots.end(), std::greater<>());
+      _dueSlots.pop_back();
+      const Wait wait = _waits[slot];
+      // Taken from its heap for this pass, and still the same wait.
+      if (ClockOf(wait.kind) < 0 || wait.heapIndex != kNotInHeap) continue;
+      ResumeIfWaiting(slot);
+      if (_waits[slot].kind == wait.kind && _waits[slot].heapIndex == kNotInHeap)
+        HeapPush(ClockOf(wait.kind), slot);
+    } else {
+      slot = listed[next++];
+      const Wait wait = _waits[slot];
+      if (ListOf(wait.kind) != list) continue;  // moved on since it was listed
+      bool resume = false;
+      try {
+        resume = due(wait);
+      } catch (const std::exception& error) {
+        const std::shared_ptr<RoutineState> state = _routines[slot];
+        _log.Exception(error.what(), Describe(*state));
+        RequestStop(state);
+        continue;
+      }
+      if (resume) {
+        ResumeIfWaiting(slot);
+      } else if ((_waits[slot].listedIn & bit) == 0) {
+        _waits[slot].listedIn |= bit;
+        _lists[list].push_back(slot);
+      }
+    }
+    // A routine may have moved a clock on (real time charged for work it did): waits on it that
+    // come later in start order are due in this pass too.
+    if (withSeconds) TakeDueSeconds(frame, slot);
+  }
+
+  for (const Due& due : _notYet) {
+    const Wait& wait = _waits[due.slot];
+    if (ClockOf(wait.kind) >= 0 && wait.heapIndex == kNotInHeap) HeapPush(ClockOf(wait.kind), due.slot);
+  }
+  _notYet.clear();
+  listed.clear();
+  _listScratch = std::move(listed);
   --_passDepth;
   if (_passDepth == 0) Compact();
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
+  if (_passDepth == 0) Compact();
   if (WaitingOn(RoutineWaitKind::NextFrame) + WaitingOn(RoutineWaitKind::ScaledSeconds) +
           WaitingOn(RoutineWaitKind::UnscaledSeconds) + WaitingOn(RoutineWaitKind::RealSeconds) +
           WaitingOn(RoutineWaitKind::Condition) ==
       0)
     return;
-  ResumeWhere([this](const Wait& wait) { return IsDue(wait); });
+  const int64_t frame = _time.FrameCount();
+  ResumeListed(kFrameList, true, [this, frame](const Wait& wait) {
+    if (wait.stamp >= frame) return false;
+    return wait.kind == RoutineWaitKind::NextFrame || (*wait.condition)();
+  });
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
@@ -267,30 +422,39 @@ void RoutineScheduler::ResumeEndOfFrame() {
   // from an end-of-frame routine) resumes at the end of the next frame.
   const int64_t pass = ++_endOfFramePasses;
   if (WaitingOn(RoutineWaitKind::EndOfFrame) == 0) return;
-  ResumeWhere(
-      [pass](const Wait& wait) { return wait.kind == RoutineWaitKind::EndOfFrame && wait.stamp < pass; });
+  ResumeListed(kEndOfFrameList, false, [pass](const Wait& wait) { return wait.stamp < pass; });
 }
 
 void RoutineScheduler::ResumePhysicsWaits() {
   const int64_t step = ++_physicsSteps;
   if (WaitingOn(RoutineWaitKind::PhysicsStep) == 0) return;
-  ResumeWhere(
-      [step](const Wait& wait) { return wait.kind == RoutineWaitKind::PhysicsStep && wait.stamp < step; });
+  ResumeListed(kPhysicsList, false, [step](const Wait& wait) { return wait.stamp < step; });
 }
 
 void RoutineScheduler::Compact() {
   if (!_needsCompaction) return;
   _needsCompaction = false;
+  std::vector<size_t> moved(_routines.size(), SIZE_MAX);  // old slot to new
   size_t kept = 0;
   for (size_t i = 0; i < _routines.size(); ++i) {
     if (_routines[i]->finished) continue;
     _routines[kept] = std::move(_routines[i]);
     _waits[kept] = _waits[i];
     _routines[kept]->slot = kept;
+    moved[i] = kept;
     ++kept;
   }
   _routines.resize(kept);
   _waits.resize(kept);
+  for (auto& heap : _heaps) {
+    for (Due& due : heap) due.slot = moved[due.slot];
+  }
+  for (int list = 0; list < kLists; ++list) {
+    std::erase_if(_lists[list], [&](size_t& slot) {
+      slot = moved[slot];
+      return slot == SIZE_MAX;
+    });
+  }
 }
 
 size_t RoutineScheduler::ActiveCount() const {

@@ -114,11 +114,11 @@ void Runtime::Step(float frameTime) {
   RunStarts();
   RunPhysicsSteps();
   _hooks.Run(FrameStep::Input, _log);
-  Tick(_updates, "Update", [](Component& c) { c.Update(); });
+  Tick(_updates, "Update");
   _routines.ResumeFrameWaits();
   _hooks.Run(FrameStep::Tweens, _log);
   _invokes.RunDue();
-  Tick(_lateUpdates, "LateUpdate", [](Component& c) { c.LateUpdate(); });
+  Tick(_lateUpdates, "LateUpdate");
   _hooks.Run(FrameStep::Navigation, _log);
   _hooks.Run(FrameStep::CameraBrain, _log);
   _hooks.Run(FrameStep::Canvas, _log);
@@ -128,13 +128,11 @@ void Runtime::Step(float frameTime) {
   _preferences->BeginWrite();
 }
 
-template <class Hook>
-void Runtime::Tick(UpdatePass& pass, const char* name, Hook hook) {
+void Runtime::Tick(UpdatePass& pass, const char* name) {
   // The pass holds only components that can tick. While anything is marked for destruction, the
   // children of a marked object stop ticking with it.
-  pass.Run([&](Component& component) {
-    if (!_destroyQueue.empty() && component.GetGameObject().IsMarkedForDestroyInHierarchy()) return;
-    CallHook(component, name, [&] { hook(component); });
+  pass.Run(name, [this](Component& component) {
+    return _anyMarked && component.GetGameObject().IsMarkedForDestroyInHierarchy();
   });
 }
 
@@ -210,7 +208,7 @@ void Runtime::RunPhysicsSteps() {
   const int32_t steps = _time.TakeDuePhysicsSteps();
   for (int32_t i = 0; i < steps; ++i) {
     _time.SetInPhysicsStep(true);
-    Tick(_fixedUpdates, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    Tick(_fixedUpdates, "FixedUpdate");
     _hooks.Run(FrameStep::PhysicsSimulation, _log);
     _routines.ResumePhysicsWaits();
     _time.SetInPhysicsStep(false);
@@ -227,11 +225,18 @@ void Runtime::RefreshEnrolment(Component& component) {
   const bool enrol = component._ticking && component._canTick;
   if (enrol == component._enrolled) return;
   component._enrolled = enrol;
-  for (auto [bit, pass] : {std::pair{kFixedUpdatePass, &_fixedUpdates}, std::pair{kUpdatePass, &_updates},
-                           std::pair{kLateUpdatePass, &_lateUpdates}}) {
-    if ((component._passes & bit) == 0) continue;
+  struct Enrolment {
+    uint8_t bit;
+    UpdatePass* pass;
+    void (Component::*hook)();
+  };
+  for (const Enrolment& each : {Enrolment{kFixedUpdatePass, &_fixedUpdates, &Component::FixedUpdate},
+                                Enrolment{kUpdatePass, &_updates, &Component::Update},
+                                Enrolment{kLateUpdatePass, &_lateUpdates, &Component::LateUpdate}}) {
+    if ((component._passes & each.bit) == 0) continue;
+    UpdatePass* pass = each.pass;
     if (enrol) {
-      pass->Enrol(component, component._scriptOrder, component._sequence);
+      pass->Enrol(component, component.PassHook(each.hook), component._scriptOrder, component._sequence);
     } else {
       pass->Withdraw(component, component._scriptOrder, component._sequence);
     }
@@ -258,6 +263,7 @@ void Runtime::MarkForDestroy(Object& object) {
     static_cast<Component&>(object).RefreshCanTick();
   }
   _destroyQueue.emplace_back(object);
+  _anyMarked = true;
 }
 
 void Runtime::RunDeferredDestructions() {
@@ -266,6 +272,7 @@ void Runtime::RunDeferredDestructions() {
     if (Object* object = _destroyQueue[i].Get()) DestroyNow(*object);
   }
   _destroyQueue.clear();
+  _anyMarked = false;
 }
 
 void Runtime::DestroyNow(Object& object) {

@@ -161,8 +161,7 @@ class Runtime {
   void ApplyPendingLoad();
   void RunStarts();
   void RunPhysicsSteps();
-  template <class Hook>
-  void Tick(UpdatePass& pass, const char* name, Hook hook);
+  void Tick(UpdatePass& pass, const char* name);
   void RunDeferredDestructions();
   template <class Notice>
   void Notify(const char* name, Notice notice);
@@ -191,6 +190,7 @@ class Runtime {
 
   std::vector<std::unique_ptr<GameObject>> _owned;
   std::vector<Ref<Object>> _destroyQueue;
+  bool _anyMarked = false;  // the destroy queue is not empty
   std::vector<Ref<Component>> _startQueue;
   std::vector<Ref<Component>> _startBatch;
   UpdatePass _fixedUpdates;

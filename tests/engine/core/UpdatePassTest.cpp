@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,29 @@ TEST_F(UpdatePasses, AComponentDestroyedDuringThePassBeforeItsTurnDoesNotTick) {
   };
   EXPECT_THAT(Frame(), ElementsAre("a", "c"));
   EXPECT_THAT(Frame(), ElementsAre("a", "c"));
+}
+
+// The handler around the pass resumes it after the component that threw, from where that component
+// stands once its own enrolments have moved the list.
+TEST_F(UpdatePasses, AHookThatEnrolsOthersAndThrowsIsLoggedAndThePassGoesOn) {
+  Ticker& a = Add("a");
+  Ticker& b = Add("b");
+  Ticker& c = Add("c");
+  Ticker& d = Add("d");
+  Frame();
+  a.SetEnabled(false);
+  d.SetEnabled(false);
+  b.onUpdate = [&] {
+    a.SetEnabled(true);  // before b: next frame
+    d.SetEnabled(true);  // after b: this frame
+    b.onUpdate = nullptr;
+    throw std::runtime_error("stock count lost");
+  };
+  EXPECT_THAT(Frame(), ElementsAre("b", "c", "d"));
+  EXPECT_THAT(log.Messages(LogLevel::Exception), ElementsAre("stock count lost"));
+  EXPECT_THAT(log.Entries()[0].stack, ::testing::HasSubstr("Update on 'b'"));
+  c.onUpdate = [&] { throw std::runtime_error("again"); };
+  EXPECT_THAT(Frame(), ElementsAre("a", "b", "c", "d"));
 }
 
 }  // namespace
