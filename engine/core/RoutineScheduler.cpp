@@ -411,7 +411,7 @@ void RoutineScheduler::ResumeFrameWaits() {
       0)
     return;
   const int64_t frame = _time.FrameCount();
-  ResumeListed(kFrameList, true, [this, frame](const Wait& wait) {
+  ResumeListed(kFrameList, true, [frame](const Wait& wait) {
     if (wait.stamp >= frame) return false;
     return wait.kind == RoutineWaitKind::NextFrame || (*wait.condition)();
   });
