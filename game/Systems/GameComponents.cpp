@@ -1,6 +1,7 @@
 #include "game/Systems/GameComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/world/animation/AnimationMethods.h"
 #include "engine/world/animation/StateMachineBehaviours.h"
 #include "game/Animations/AnimatorController.h"
 #include "game/Animations/AnimatorMoverController.h"
@@ -10,6 +11,9 @@
 #include "game/Animations/ItemAnimations.h"
 #include "game/Animations/MoverAnimations.h"
 #include "game/Animations/TunrOnLightOnshelf.h"
+#include "game/Box/AnimatorBoxController.h"
+#include "game/Box/Box.h"
+#include "game/Box/BoxAnimations.h"
 #include "game/Client/Client.h"
 #include "game/Client/ClientMover.h"
 #include "game/Client/SetAnimHeart.h"
@@ -19,6 +23,8 @@
 #include "game/Effects/PoolConfetti.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/MoneyArea.h"
+#include "game/Interaction/MoneyHolder.h"
 #include "game/Interaction/ParkCart.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Interaction/Table.h"
@@ -40,6 +46,7 @@
 #include "game/Player/PlayerPositionSaver.h"
 #include "game/Player/PosPlayerInit.h"
 #include "game/Spawners/ClientSpawner.h"
+#include "game/Spawners/MoneyGenerator.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/StoreV2/InputReader.h"
 #include "game/StoreV2/KEventListener.h"
@@ -119,6 +126,13 @@ void RegisterGameComponents() {
   ComponentTypes::Register<GateController>("GateController");
   ComponentTypes::Register<StoreGate>("StoreGate");
   ComponentTypes::Register<PoolConfetti>("PoolConfetti");
+  ComponentTypes::Register<MoneyGenerator>("MoneyGenerator");
+  ComponentTypes::Register<MoneyHolder>("MoneyHolder");
+  ComponentTypes::Register<MoneyArea>("MoneyArea");
+  ComponentTypes::Register<Box>("Box");
+  ComponentTypes::Register<BoxAnimations>("BoxAnimations");
+  ComponentTypes::Register<AnimatorBoxController>("AnimatorBoxController");
+  engine::AnimationMethods::Register<Box>("Close", &Box::Close);
   engine::StateMachineBehaviours::Register<BoredBehaviour>("BoredBehaviour");
   ComponentTypes::Register<PlayerMover>("PlayerMover");
   ComponentTypes::Register<ControlSpeedUp>("ControlSpeedUp");
