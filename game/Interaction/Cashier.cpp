@@ -201,8 +201,11 @@ engine::Routine Cashier::FormBox(engine::Ref<Client> client) {
       if (served == nullptr) co_return;
       if (IsServed(*served)) {
         Beep();
-        Pay(client, price, chosen);
+        const engine::RoutineHandle payment = Pay(client, price, chosen);
         isPayment = true;
+        // The service lasts until the customer is sent on, so the trigger does not serve it twice.
+        co_await payment;
+        co_return;
       }
       co_await engine::WaitForNextFrame();
     }
@@ -219,7 +222,7 @@ engine::Routine Cashier::FormBox(engine::Ref<Client> client) {
       if (!box) {
         served->SetNextTarget();
       } else {
-        StartRoutine(PackingBox(box, client, price));
+        co_await StartRoutine(PackingBox(box, client, price));
       }
       co_return;
     }
@@ -259,12 +262,13 @@ engine::Routine Cashier::PackingBox(engine::Ref<Box> box, engine::Ref<Client> cl
   Client* customer = client.Get();
   if (customer == nullptr) co_return;
   if (Inventory* inventory = customer->Inventory()) inventory->SetBox(box.Get(), customer);
-  Pay(client, price, {});
+  co_await Pay(client, price, {});
 }
 
-void Cashier::Pay(engine::Ref<Client> client, int32_t price, engine::Ref<Table> table) {
-  StartRoutine(MoveMoney(price, client, std::move(table)));
+engine::RoutineHandle Cashier::Pay(engine::Ref<Client> client, int32_t price, engine::Ref<Table> table) {
+  engine::RoutineHandle payment = StartRoutine(MoveMoney(price, client, std::move(table)));
   if (_isCashier && !isHaveReception) PlaySound(kCashierSound, 1.0f);
+  return payment;
 }
 
 engine::Routine Cashier::MoveMoney(int32_t price, engine::Ref<Client> client, engine::Ref<Table> table) {

@@ -122,7 +122,7 @@ class Cashier : public GoodsHolder, public IInteractionArea, public ITarget, pub
 
   engine::Routine FormBox(engine::Ref<Client> client);
   engine::Routine PackingBox(engine::Ref<Box> box, engine::Ref<Client> client, int32_t price);
-  void Pay(engine::Ref<Client> client, int32_t price, engine::Ref<Table> table);
+  engine::RoutineHandle Pay(engine::Ref<Client> client, int32_t price, engine::Ref<Table> table);
   engine::Routine MoveMoney(int32_t price, engine::Ref<Client> client, engine::Ref<Table> table);
   engine::Routine Collect(engine::Ref<Player> player);
   engine::Routine WaitToInit();

@@ -22,6 +22,7 @@
 #include "game/Door/StoreGate.h"
 #include "game/Effects/PoolConfetti.h"
 #include "game/Interaction/Cashier.h"
+#include "game/Interaction/CashierPosition.h"
 #include "game/Interaction/ExperienceBooth.h"
 #include "game/Interaction/MoneyArea.h"
 #include "game/Interaction/MoneyHolder.h"
@@ -129,6 +130,7 @@ void RegisterGameComponents() {
   ComponentTypes::Register<MoneyGenerator>("MoneyGenerator");
   ComponentTypes::Register<MoneyHolder>("MoneyHolder");
   ComponentTypes::Register<MoneyArea>("MoneyArea");
+  ComponentTypes::Register<CashierPosition>("CashierPosition");
   ComponentTypes::Register<Box>("Box");
   ComponentTypes::Register<BoxAnimations>("BoxAnimations");
   ComponentTypes::Register<AnimatorBoxController>("AnimatorBoxController");
