@@ -27,6 +27,7 @@
 #include "game/Interaction/MoneyArea.h"
 #include "game/Interaction/MoneyHolder.h"
 #include "game/Interaction/ParkCart.h"
+#include "game/Interaction/SaveMoneyAtZone.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Interaction/Table.h"
 #include "game/Item/Can.h"
@@ -62,6 +63,7 @@
 #include "game/Systems/PlayerRewardOffline.h"
 #include "game/Systems/PlayerSetting.h"
 #include "game/Systems/SaveSystem.h"
+#include "game/Systems/ZonePurchase.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/StaffTargetPoint.h"
@@ -143,6 +145,8 @@ void RegisterGameComponents() {
   ComponentTypes::Register<ModelRotation>("ModelRotation");
   ComponentTypes::Register<Utils::AutoRecycle>("AutoRecycle");
   ComponentTypes::Register<Utils::ZRSoundFX>("ZRSoundFX");
+  ComponentTypes::Register<ZonePurchase>("ZonePurchase");
+  ComponentTypes::Register<SaveMoneyAtZone>("SaveMoneyAtZone");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
