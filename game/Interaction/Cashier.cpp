@@ -7,6 +7,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/world/navigation/NavMeshAgent.h"
 #include "engine/world/physics/Collider.h"
 #include "game/Box/Box.h"
 #include "game/Client/Client.h"
@@ -21,6 +22,7 @@
 #include "game/StoreV2/ArcadeIdleHelper.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/NotImplementedError.h"
+#include "game/Systems/ZonePurchase.h"
 #include "game/Wallet/Money.h"
 
 namespace Kestrolane {
@@ -30,6 +32,7 @@ namespace {
 constexpr int32_t kBillsPerPayment = 3;
 constexpr float kCollectFlightSeconds = 0.1f;
 constexpr const char* kSellGoodFirst = "SellGoodFirst";
+constexpr const char* kSellGoodDone = "SellGoodDone";
 constexpr const char* kScanBeep = "S_ScanBeep";
 constexpr const char* kCashierSound = "S_Cashier";
 
@@ -282,6 +285,7 @@ engine::Routine Cashier::MoveMoney(int32_t price, engine::Ref<Client> client, en
   // The price, the line record and the save land together: a payment cut short before this point
   // is made again by the customer restored in line, and is never counted twice.
   _moneyReal += price;
+  if (Kestrolane::ZonePurchase* zone = ZonePurchase.Get()) zone->ReduceClientCashier.Raise();
   MoneyInscrease.Raise(_moneyReal, static_cast<int32_t>(_monies.size()));
   Client* payer = client.Get();
   if (payer != nullptr) {
@@ -338,7 +342,55 @@ void Cashier::Init() {
 
 engine::Routine Cashier::WaitToInit() {
   co_await engine::WaitForSeconds(0.5f);
+  Kestrolane::ZonePurchase* zone = ZonePurchase.Get();
+  if (zone != nullptr) {
+    const std::vector<ClientWaitAtCashier> saved = zone->ClientWaitAtCashiers();
+    std::vector<ClientWaitAtCashier> restored;
+    for (size_t i = 0; i < saved.size() && i < _clientWaitPoints.size(); ++i) {
+      if (RestoreClient(saved[i], *_clientWaitPoints[i])) restored.push_back(saved[i]);
+    }
+    // The saved line now names exactly the customers standing in it.
+    zone->SetClientWaitAtCashier(std::move(restored));
+  }
   co_await engine::WaitForNextFrame();
+  const engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
+  if (preferences.GetInt(kSellGoodFirst) == 1 && preferences.GetInt(kSellGoodDone) == 0)
+    SellGoodFirst.Raise();
+}
+
+bool Cashier::RestoreClient(const ClientWaitAtCashier& record, ClientTargetPoint& point) {
+  ClientSpawner* spawner = _clientSpawner.Get();
+  if (spawner == nullptr) {
+    Game* game = Game::instance();
+    spawner = game != nullptr ? game->ClientSpawner() : nullptr;
+  }
+  if (spawner == nullptr) return false;
+  const engine::Vector3 position = point.GetTransform().Position();
+  Client* client = spawner->SpawnClientByName(record.Name, &point.GetTransform());
+  if (client == nullptr) return false;
+  client->GetTransform().SetPosition(position);
+  if (engine::NavMeshAgent* agent = client->Agent()) {
+    agent->SetEnabled(true);
+    agent->Warp(position);
+  }
+  const Game* game = Game::instance();
+  Inventory* inventory = client->Inventory();
+  if (game != nullptr && !game->ListAllGoods.empty() && inventory != nullptr) {
+    std::shared_ptr<const engine::Template> chosen = game->ListAllGoods.front();
+    for (const std::shared_ptr<const engine::Template>& candidate : game->ListAllGoods) {
+      const Goods* values = candidate ? candidate->GetRootComponent<Goods>() : nullptr;
+      if (values != nullptr && values->GetItemType() == record.Type) {
+        chosen = candidate;
+        break;
+      }
+    }
+    if (chosen) {
+      if (Goods* goods = engine::Instantiate(*chosen, inventory->ItemsHolder()).GetComponent<Goods>())
+        inventory->TryAddGoods(goods);
+    }
+  }
+  client->InitCashier({engine::Ref<ITarget>(this), engine::Ref<ITarget>(spawner)});
+  return true;
 }
 
 }  // namespace Kestrolane

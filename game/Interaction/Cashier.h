@@ -17,6 +17,7 @@
 #include "game/Interaction/IInteractionArea.h"
 #include "game/Interaction/IShelf.h"
 #include "game/Item/GoodsHolder.h"
+#include "game/Model/ClientWaitAtCashier.h"
 #include "game/TargetPoints/ITarget.h"
 
 namespace Kestrolane {
@@ -27,6 +28,7 @@ class ClientSpawner;
 class Money;
 class Player;
 class Table;
+class ZonePurchase;
 
 // The cash desk. Its customer points are its line: point 0 (the payment point) is where the
 // customer is served, the others are the waiting places in order. A served customer's goods are
@@ -93,6 +95,8 @@ class Cashier : public GoodsHolder, public IInteractionArea, public ITarget, pub
   std::shared_ptr<const engine::Template> _boxTemplate;
   engine::Ref<engine::GameObject> _boxPoint;
   std::shared_ptr<const engine::Template> _moneyTemplate;
+  // The zone that owns this desk; it keeps the line in the save.
+  engine::Ref<Kestrolane::ZonePurchase> ZonePurchase;
 
   template <class V>
   void VisitFields(V& v) {
@@ -104,6 +108,7 @@ class Cashier : public GoodsHolder, public IInteractionArea, public ITarget, pub
     v("_boxTemplate", _boxTemplate);
     v("_boxPoint", _boxPoint);
     v("_moneyTemplate", _moneyTemplate);
+    v("ZonePurchase", ZonePurchase);
   }
 
  protected:
@@ -126,6 +131,9 @@ class Cashier : public GoodsHolder, public IInteractionArea, public ITarget, pub
   engine::Routine MoveMoney(int32_t price, engine::Ref<Client> client, engine::Ref<Table> table);
   engine::Routine Collect(engine::Ref<Player> player);
   engine::Routine WaitToInit();
+  // One saved line customer back on `point` with one goods of its saved kind; false when none
+  // could be spawned.
+  bool RestoreClient(const ClientWaitAtCashier& record, ClientTargetPoint& point);
   // Pushes one bill onto the pile at `position`.
   void PushBill(Money& bill, engine::Vector3 position);
 

@@ -80,6 +80,7 @@ void Game::Awake() {
     }
   }
   UpdateClientSpawner();
+  UpdateTableForCashier();
 }
 
 void Game::OnEnable() {
@@ -89,6 +90,9 @@ void Game::OnEnable() {
 }
 
 void Game::OnDisable() {
+  for (const engine::Ref<Cashier>& desk : *_cashRegisters) {
+    if (Cashier* live = desk.Get()) live->ClientPaid -= engine::Action<Client*>(this, &Game::OnClientPaid);
+  }
   CheckProgressing -= engine::Action<>(this, &Game::OnCheckProcessing);
   if (SaveSystem* save = SaveSystem::Instance())
     save->CheckTurnOnAds -= engine::Action<>(this, &Game::OnCheckTurnOnAds);
@@ -152,11 +156,29 @@ int32_t* Game::ProgressEntry() const {
   return nullptr;
 }
 
-void Game::OnSpawned(GoodsHolder* /*holder*/) {
-  int32_t* entry = ProgressEntry();
-  if (entry == nullptr) return;
-  PurchaseProgress = *entry + 1;
-  *entry = PurchaseProgress;
+void Game::OnSpawned(GoodsHolder* holder) {
+  if (int32_t* entry = ProgressEntry()) {
+    PurchaseProgress = *entry + 1;
+    *entry = PurchaseProgress;
+  }
+  OpenZone(holder);
+}
+
+void Game::OpenZone(GoodsHolder* holder) {
+  if (auto* desk = dynamic_cast<Cashier*>(holder)) {
+    _cashRegisters->emplace_back(desk);
+    UpdateTableForCashier();
+  }
+}
+
+void Game::UpdateTableForCashier() {
+  const engine::Action<Client*> paid(this, &Game::OnClientPaid);
+  for (const engine::Ref<Cashier>& desk : *_cashRegisters) {
+    Cashier* live = desk.Get();
+    if (live == nullptr) continue;
+    if (!live->ClientPaid.HasListeners()) live->ClientPaid += paid;
+    live->InitTable(*_tables, _clientSpawner);
+  }
 }
 
 bool Game::CheckUnlockById(int32_t id) const {

@@ -46,6 +46,10 @@ class Game : public engine::Behaviour {
 
   // A zone was just bought: one more purchase in this store's progress (saved with the next write).
   void OnSpawned(GoodsHolder* holder);
+  // A station already bought is registered when its zone is restored or unlocked.
+  void OpenZone(GoodsHolder* holder);
+  // Every desk hears OnClientPaid once and gets the table list and the spawner.
+  void UpdateTableForCashier();
   // The zone record's IsUnlocked of the first record with `id`, false when there is none.
   bool CheckUnlockById(int32_t id) const;
   // The offline-income configuration's store with `storeId`, or null.
@@ -124,6 +128,8 @@ class Game : public engine::Behaviour {
   int32_t LevelCompleted = 0;
   engine::Ref<Kestrolane::SystemTutorial> SystemTutorial;
   std::vector<Item::ShelfType> ListShelfType;
+  // Every goods template of the store.
+  std::vector<std::shared_ptr<const engine::Template>> ListAllGoods;
   engine::Ref<engine::GameObject> TriggerSceneTransfer;
   bool DisableAds = false;
   int32_t sceneId = 0;
@@ -156,6 +162,7 @@ class Game : public engine::Behaviour {
     v("LevelCompleted", LevelCompleted);
     v("SystemTutorial", SystemTutorial);
     v("ListShelfType", ListShelfType);
+    v("ListAllGoods", ListAllGoods);
     v("TriggerSceneTransfer", TriggerSceneTransfer);
     v("DisableAds", DisableAds);
     v("sceneId", sceneId);

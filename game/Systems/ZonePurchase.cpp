@@ -116,6 +116,12 @@ void ZonePurchase::OnAddClientCashier(const std::string& name, Item::ItemType ty
   Save();
 }
 
+void ZonePurchase::SetClientWaitAtCashier(std::vector<ClientWaitAtCashier> line) {
+  _clientWaitAtCashierList = std::move(line);
+  if (UnlockableItemData* record = data()) record->ListClientWaitAtCashier = _clientWaitAtCashierList;
+  Save();
+}
+
 void ZonePurchase::OnReduceClientCashier() {
   if (!_clientWaitAtCashierList.empty()) _clientWaitAtCashierList.erase(_clientWaitAtCashierList.begin());
   UnlockableItemData* record = data();

@@ -44,6 +44,8 @@ class ZonePurchase : public Initializable {
   void OnGoodsChanged(const std::vector<Item::ItemType>& goods);
   void OnAddClientCashier(const std::string& name, Item::ItemType type);
   void OnReduceClientCashier();
+  // Replaces the cash-desk line with `line` in the zone and its record, and saves once.
+  void SetClientWaitAtCashier(std::vector<ClientWaitAtCashier> line);
   void OnSaveItemTrash(Item::ItemType itemType);
 
   int32_t Price() const { return _price; }
