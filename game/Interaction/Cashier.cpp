@@ -13,4 +13,12 @@ bool Cashier::IsAvailable() const {
   return HasEmptyPoint(_clientWaitPoints);
 }
 
+int32_t Cashier::CountPointEmpty() const {
+  int32_t count = 0;
+  for (const engine::Ref<ClientTargetPoint>& point : _clientWaitPoints) {
+    if (point && point->IsEmpty()) ++count;
+  }
+  return count;
+}
+
 }  // namespace Kestrolane

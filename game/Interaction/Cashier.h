@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -22,6 +23,8 @@ class Cashier : public engine::Behaviour, public ITarget {
 
   // Any point of the line is empty.
   bool IsAvailable() const;
+  // The empty points of the line.
+  int32_t CountPointEmpty() const;
 
   template <class V>
   void VisitFields(V& v) {
