@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/content/Instantiate.h"
 #include "engine/core/Runtime.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/StationPoints.h"
@@ -43,10 +44,38 @@ void Shelf::InitShelf() {
                std::vector<engine::Ref<Goods>>(static_cast<size_t>(std::max(_options.ColumnNumber(), 0))));
   if (Game* game = Game::instance(); game != nullptr && game->GameConfig)
     timeClientWait = game->GameConfig->TimeClientWaitAtShelf;
-  if (!_zonePurchase) {
+  ZonePurchase* zone = _zonePurchase.Get();
+  if (zone == nullptr) {
     engine::Runtime::Current().GetLog().Warning("Zone purchase null ref in shelf");
     return;
   }
+  if (!zone->GoodsListItemType().empty()) RestoreGoods(zone->GoodsListItemType());
+}
+
+void Shelf::RestoreGoods(const std::vector<Item::ItemType>& kinds) {
+  Game* game = Game::instance();
+  if (game == nullptr || game->ListAllGoods.empty()) return;
+  const std::vector<Item::ItemType> saved = kinds;  // each placement reports a new list to the zone
+  for (Item::ItemType kind : saved) {
+    for (const std::shared_ptr<const engine::Template>& prefab : game->ListAllGoods) {
+      const Goods* values = prefab ? prefab->GetRootComponent<Goods>() : nullptr;
+      if (values == nullptr || values->GetItemType() != kind) continue;
+      Goods* copy = engine::Instantiate(*prefab, GoodsParent()).GetComponent<Goods>();
+      if (copy != nullptr && TryAddGoods(copy)) break;
+      // Without a place the copy would stay in the scene on its own.
+      engine::Runtime::Current().GetLog().Warning("Shelf " + GetGameObject().Name() +
+                                                  ": no place for a restored " +
+                                                  std::to_string(static_cast<int32_t>(kind)) + ", dropped");
+      if (copy != nullptr) engine::Object::Destroy(copy->GetGameObject());
+    }
+  }
+}
+
+void Shelf::InitCashier(StationList<Cashier> cashiers, Kestrolane::ClientSpawner* clientSpawner) {
+  if (!cashiers) throw std::invalid_argument("cashiers");
+  if (clientSpawner == nullptr) throw std::invalid_argument("clientSpawner");
+  _cashiers = std::move(cashiers);
+  _clientSpawner = engine::Ref<Kestrolane::ClientSpawner>(clientSpawner);
 }
 
 bool Shelf::IsFull() {

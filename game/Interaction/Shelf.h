@@ -12,6 +12,7 @@
 #include "game/Interaction/IShelf.h"
 #include "game/Item/GoodsHolder.h"
 #include "game/Item/Item.h"
+#include "game/Spawners/ClientSpawner.h"
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/ITarget.h"
 
@@ -36,8 +37,13 @@ class Shelf : public GoodsHolder, public ITarget, public IShelf {
     return _staffTargetPoints;
   }
 
-  // Makes the grid afresh (R x max(L, 1) rows of C free cells) and reads the customers' pause.
+  // Makes the grid afresh (R x max(L, 1) rows of C free cells), reads the customers' pause and
+  // puts back the goods its zone saved.
   void InitShelf();
+  // Keeps the scene's desk list itself (desks added later are seen) and the spawner. Throws
+  // std::invalid_argument naming "cashiers" or "clientSpawner" when one is missing.
+  void InitCashier(StationList<Cashier> cashiers, Kestrolane::ClientSpawner* clientSpawner);
+  Kestrolane::ClientSpawner* ClientSpawner() const { return _clientSpawner.Get(); }
 
   // At least one customer point is empty.
   bool IsAvailable() const;
@@ -90,6 +96,9 @@ class Shelf : public GoodsHolder, public ITarget, public IShelf {
   }
 
  protected:
+  // Copies of the first template of each saved kind, offered in saved order; a copy the shelf
+  // refuses is destroyed with a warning.
+  void RestoreGoods(const std::vector<Item::ItemType>& kinds);
   // The kinds of the goods on the shelf, bottom first, to the zone; an error without a zone.
   void ReportGoods();
   engine::Transform& GoodsParent() const;
@@ -107,6 +116,8 @@ class Shelf : public GoodsHolder, public ITarget, public IShelf {
   // The grid: R x max(L, 1) rows of C cells; an empty cell is free.
   std::vector<std::vector<engine::Ref<Goods>>> shelf;
   engine::Ref<GoodsTargetPoint> _currentPoint;
+  StationList<Cashier> _cashiers;
+  engine::Ref<Kestrolane::ClientSpawner> _clientSpawner;
   // The goods on the shelf, last placed on top.
   std::vector<engine::Ref<Goods>> _goods;
 };

@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Item/Goods.h"
+#include "game/Spawners/ClientSpawner.h"
+#include "game/Systems/Game.h"
 #include "game/Systems/ZonePurchase.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "tests/game/support/EditorFields.h"
 #include "tests/game/support/FrameTest.h"
+#include "tests/game/support/GameTest.h"
 
 namespace Kestrolane {
 namespace {
@@ -116,6 +120,71 @@ TEST_F(ShelfGridTest, ACustomerGetsTheDeskWithTheMostEmptyPointsAndOnlyWithMoreT
   EXPECT_EQ(Shelf::GetCashier({three, four}), four.Get());
   EXPECT_EQ(Shelf::GetCashier({four, five, alsoFive}), five.Get());
   EXPECT_EQ(Shelf::GetCashier({}), nullptr);
+}
+
+// A store's coordinator with two goods templates and a customer spawner, over a content folder.
+class ShelfStoreTest : public testing::GameTest {
+ protected:
+  void SetUp() override {
+    for (const auto& [name, type] : {std::pair{"Coke", 0}, std::pair{"Pepsi", 1}}) {
+      Write(std::string("templates/") + name + ".template.json",
+            std::string(R"({"objects": [{"id": 1, "name": ")") + name +
+                R"(", "components": [{"id": 2, "type": "Goods", "fields": {"_itemType": )" +
+                std::to_string(type) + "}}]}]}");
+    }
+    game = &engine::GameObject::Create("Game").AddComponent<Game>();
+    game->ListAllGoods = {engine::Resources::Load<engine::Template>("templates/Coke"),
+                          engine::Resources::Load<engine::Template>("templates/Pepsi")};
+    spawner = &engine::GameObject::Create("Spawner").AddComponent<ClientSpawner>();
+    EXPECT_TRUE(testing::SetEditorField(*game, "_clientSpawner", engine::Ref<ClientSpawner>(spawner)));
+  }
+
+  Shelf& MakeShelf(int32_t columns, Item::ShelfType type = Item::ShelfType::None) {
+    ItemHolderOptions options;
+    options._rowNumber = 1;
+    options._columnNumber = columns;
+    options._layersNumber = 1;
+    Shelf& shelf = engine::GameObject::Create("Shelf" + std::to_string(++made)).AddComponent<Shelf>();
+    shelf.ShelfType = type;
+    EXPECT_TRUE(testing::SetEditorField(shelf, "_options", options));
+    zone = &engine::GameObject::Create("Zone").AddComponent<ZonePurchase>();
+    EXPECT_TRUE(testing::SetEditorField(shelf, "_zonePurchase", engine::Ref<ZonePurchase>(zone)));
+    return shelf;
+  }
+
+  Game* game = nullptr;
+  ClientSpawner* spawner = nullptr;
+  ZonePurchase* zone = nullptr;
+  int made = 0;
+};
+
+TEST_F(ShelfStoreTest, SavedGoodsComeBackInOrderAndACopyWithoutAPlaceIsDroppedWithAWarning) {
+  Shelf& shelf = MakeShelf(2);
+  zone->GoodsChanged.Raise({Type::Pepsi, Type::Coke, Type::Coke});
+  shelf.InitShelf();
+  StepFrames(1);
+
+  EXPECT_EQ(shelf.GoodsCount(), 2);
+  EXPECT_THAT(zone->GoodsListItemType(), ElementsAre(Type::Pepsi, Type::Coke));
+  EXPECT_THAT(Messages(engine::LogLevel::Warning),
+              ::testing::Contains("Shelf Shelf1: no place for a restored 0, dropped"));
+  EXPECT_EQ(shelf.GetTransform().ChildCount(), 2u);  // the dropped copy is gone
+}
+
+TEST_F(ShelfStoreTest, OpenedShelvesAreRegisteredWiredAndListedOncePerType) {
+  Shelf& drinks = MakeShelf(2, Item::ShelfType::Coca);
+  Shelf& moreDrinks = MakeShelf(2, Item::ShelfType::Coca);
+  Shelf& bought = MakeShelf(2, Item::ShelfType::Pepsi);
+  game->OpenZone(&drinks);
+  game->OpenZone(&moreDrinks);
+  game->OnSpawned(&bought);
+
+  EXPECT_EQ(game->Shelves().size(), 3u);
+  EXPECT_EQ(game->TempShelves.size(), 3u);
+  EXPECT_THAT(game->ListAvailableProducts,
+              ElementsAre(engine::Ref<Shelf>(&drinks), engine::Ref<Shelf>(&bought)));
+  EXPECT_EQ(drinks.ClientSpawner(), spawner);
+  EXPECT_EQ(game->GetSpriteByShelfType(Item::ShelfType::Snack), engine::ui::Sprite());
 }
 
 }  // namespace
