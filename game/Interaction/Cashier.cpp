@@ -393,4 +393,12 @@ bool Cashier::RestoreClient(const ClientWaitAtCashier& record, ClientTargetPoint
   return true;
 }
 
+int32_t Cashier::CountPointEmpty() const {
+  int32_t count = 0;
+  for (const engine::Ref<ClientTargetPoint>& point : _clientWaitPoints) {
+    if (point && point->IsEmpty()) ++count;
+  }
+  return count;
+}
+
 }  // namespace Kestrolane

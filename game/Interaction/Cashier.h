@@ -62,6 +62,8 @@ class Cashier : public GoodsHolder, public IInteractionArea, public ITarget, pub
   // Restores the saved line half a second from now.
   void Init();
   void OnSetHaveReception();
+  // The empty points of the line.
+  int32_t CountPointEmpty() const;
 
   // The player stepped on the money area: a collection starts unless one runs. It runs to its end
   // even when the player steps off, lowering the held money by each amount it adds to the wallet.

@@ -21,15 +21,19 @@
 #include "game/Door/GateController.h"
 #include "game/Door/StoreGate.h"
 #include "game/Effects/PoolConfetti.h"
+#include "game/Interaction/AutoFillGoods.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/CashierPosition.h"
 #include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/GoodsGenerator.h"
 #include "game/Interaction/MoneyArea.h"
 #include "game/Interaction/MoneyHolder.h"
 #include "game/Interaction/ParkCart.h"
 #include "game/Interaction/SaveMoneyAtZone.h"
 #include "game/Interaction/Shelf.h"
+#include "game/Interaction/Shipper.h"
 #include "game/Interaction/Table.h"
+#include "game/Interaction/TriggerShipper.h"
 #include "game/Item/Can.h"
 #include "game/Item/Cart.h"
 #include "game/Item/FrosterCup.h"
@@ -147,6 +151,10 @@ void RegisterGameComponents() {
   ComponentTypes::Register<Utils::ZRSoundFX>("ZRSoundFX");
   ComponentTypes::Register<ZonePurchase>("ZonePurchase");
   ComponentTypes::Register<SaveMoneyAtZone>("SaveMoneyAtZone");
+  ComponentTypes::Register<GoodsGenerator>("GoodsGenerator");
+  ComponentTypes::Register<AutoFillGoods>("AutoFillGoods");
+  ComponentTypes::Register<Shipper>("Shipper");
+  ComponentTypes::Register<TriggerShipper>("TriggerShipper");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
