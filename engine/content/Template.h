@@ -19,6 +19,18 @@ class Template {
   const std::string& Name() const { return _prototype->objects.front().name; }
   const Prototype& GetPrototype() const { return *_prototype; }
 
+  // The root object's first component that is a T (a derived type counts), as the template holds
+  // it: its plain fields carry the file's values and its references are empty, since they bind only
+  // in a copy. Null when the root has none. Reads the template in place: no object is made and no
+  // hook runs.
+  template <class T>
+  const T* GetRootComponent() const {
+    for (const ComponentPrototype& component : _prototype->objects.front().components) {
+      if (const T* values = dynamic_cast<const T*>(component.values.get())) return values;
+    }
+    return nullptr;
+  }
+
  private:
   std::unique_ptr<const Prototype> _prototype;
 };

@@ -12,10 +12,7 @@ namespace Velmorant::Util {
 // template. Checked when it is loaded.
 template <class T>
 bool TemplateCarries(const engine::Template& original) {
-  for (const auto& component : original.GetPrototype().objects.front().components) {
-    if (dynamic_cast<const T*>(component.values.get()) != nullptr) return true;
-  }
-  return false;
+  return original.GetRootComponent<T>() != nullptr;
 }
 
 // The template at `path` when its root carries T, else null.

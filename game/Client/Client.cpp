@@ -12,7 +12,9 @@
 #include "game/Interaction/Table.h"
 #include "game/Player/Inventory.h"
 #include "game/Spawners/ClientSpawner.h"
+#include "game/Spawners/MoneyGenerator.h"
 #include "game/Systems/Game.h"
+#include "game/Wallet/Money.h"
 
 namespace Kestrolane {
 
@@ -138,6 +140,14 @@ void Client::ResetClient() {
 bool Client::IsEmptyHand() const {
   const Kestrolane::Inventory* inventory = _inventory.Get();
   return inventory == nullptr || inventory->IsEmpty();
+}
+
+Money* Client::RemoveMoney(engine::Transform* holder, engine::Vector3 targetPosition,
+                           bool isDisableOnTarget) {
+  MoneyGenerator* generator = _moneyGenerator.Get();
+  if (generator == nullptr) return nullptr;
+  engine::GameObject* bill = generator->MoveToTarget(holder, targetPosition, isDisableOnTarget);
+  return bill != nullptr ? bill->GetComponent<Money>() : nullptr;
 }
 
 }  // namespace Kestrolane

@@ -21,6 +21,9 @@
 
 namespace Kestrolane {
 
+class Money;
+class MoneyGenerator;
+
 // One customer. It visits a queue of stations in order; the stations decide what happens at each
 // visit and may hand it a new queue. A queue that runs out ends at the store's exit, the customer
 // spawner. Customers are pooled: their fields keep their values into the next visit.
@@ -56,6 +59,9 @@ class Client : public engine::Behaviour {
                         int32_t& neededNumber) const;
   // Empties the goods stack.
   void ResetClient();
+  // One bill from the customer's money emitter to `targetPosition` under `holder`; null when the
+  // customer has no emitter or the pool gives none.
+  Money* RemoveMoney(engine::Transform* holder, engine::Vector3 targetPosition, bool isDisableOnTarget);
 
   bool IsEmptyHand() const;
   Kestrolane::Inventory* Inventory() const { return _inventory.Get(); }
@@ -105,6 +111,7 @@ class Client : public engine::Behaviour {
     v("axis", axis);
     v("typeClient", typeClient);
     v("cartHolder", cartHolder);
+    v("_moneyGenerator", _moneyGenerator);
   }
 
  protected:
@@ -121,6 +128,7 @@ class Client : public engine::Behaviour {
   TargetQueue _targets;
   std::map<std::shared_ptr<const engine::Template>, int32_t> _neededGoods;
   engine::Ref<engine::Collider> _collider;
+  engine::Ref<MoneyGenerator> _moneyGenerator;
 };
 
 }  // namespace Kestrolane

@@ -5,20 +5,29 @@
 #include <vector>
 
 #include "engine/content/Template.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
+#include "game/Component/ItemHolderOptions.h"
+#include "game/Interaction/IShelf.h"
+#include "game/Item/GoodsHolder.h"
 #include "game/Item/Item.h"
+#include "game/Spawners/ClientSpawner.h"
+#include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/ITarget.h"
 
 namespace Kestrolane {
 
+class Cashier;
 class Goods;
+class ZonePurchase;
 
 // The station where goods of one family are displayed and where customers take what they want.
-// Its customer points are where customers stand while served; on a drink-machine counter
-// (isFroster) point 0 is the service point and the others are its line.
-class Shelf : public engine::Behaviour, public ITarget {
+// Goods lie on a grid of rows, columns and layers, or on editor-placed goods points on a special
+// shelf; the zone keeps the list of their kinds. Its customer points are where customers stand
+// while served; on a drink-machine counter (isFroster) point 0 is the service point and the others
+// are its line.
+class Shelf : public GoodsHolder, public ITarget, public IShelf {
  public:
   engine::ui::Sprite Icon() const override { return _icon; }
   const std::vector<engine::Ref<ClientTargetPoint>>& ClientTargetPoints() const override {
@@ -28,6 +37,14 @@ class Shelf : public engine::Behaviour, public ITarget {
     return _staffTargetPoints;
   }
 
+  // Makes the grid afresh (R x max(L, 1) rows of C free cells), reads the customers' pause and
+  // puts back the goods its zone saved.
+  void InitShelf();
+  // Keeps the scene's desk list itself (desks added later are seen) and the spawner. Throws
+  // std::invalid_argument naming "cashiers" or "clientSpawner" when one is missing.
+  void InitCashier(StationList<Cashier> cashiers, Kestrolane::ClientSpawner* clientSpawner);
+  Kestrolane::ClientSpawner* ClientSpawner() const { return _clientSpawner.Get(); }
+
   // At least one customer point is empty.
   bool IsAvailable() const;
   // The goods on display.
@@ -36,25 +53,71 @@ class Shelf : public engine::Behaviour, public ITarget {
   // The goods template that customers' shopping lists are keyed by.
   const std::shared_ptr<const engine::Template>& Prefab() const { return _prefab; }
 
+  // With a free cell or point: places the goods, keeps it on top and reports the kinds to the zone.
+  bool TryAddGoods(Goods* goods) override;
+  // A special shelf is full when no goods point is empty, a grid shelf at R x C x max(L, 1) goods.
+  bool IsFull() override;
+  bool CheckFullGoods() { return IsFull(); }
+  // The grid cell rule (or the first empty goods point of a special shelf); isMoveGoods tells
+  // whether a place was found.
+  void SetGoodsPosition(Goods* goods) override;
+  void Move(Goods* goods, engine::Vector3 targetPosition) override;
+  // At least one grid cell is free (a special shelf answers from its grid too).
+  bool IsCheckPositionAvailable(Goods* goods) override;
+
+  // The desk with the most empty line points among `cashiers`, and only one with more than 3;
+  // ties to the earlier. Null when none qualifies.
+  static Cashier* GetCashier(const std::vector<engine::Ref<Cashier>>& cashiers);
+
   // Editor fields.
   Item::ShelfType ShelfType = Item::ShelfType::None;
   bool isFroster = false;
+  bool isSpecial = false;
+
+  // Whether the last placement found a place.
+  bool isMoveGoods = false;
+  // The customers' pause at the shelf, from the game configuration.
+  float timeClientWait = 0.0f;
 
   template <class V>
   void VisitFields(V& v) {
+    GoodsHolder::VisitFields(v);
+    v("_options", _options);
+    v("_holder", _holder);
     v("_clientWaitPoints", _clientWaitPoints);
     v("_prefab", _prefab);
     v("_icon", _icon);
     v("_staffTargetPoints", _staffTargetPoints);
+    v("isSpecial", isSpecial);
+    v("_spawnPoints", _spawnPoints);
+    v("_zonePurchase", _zonePurchase);
     v("ShelfType", ShelfType);
     v("isFroster", isFroster);
   }
 
  protected:
+  // Copies of the first template of each saved kind, offered in saved order; a copy the shelf
+  // refuses is destroyed with a warning.
+  void RestoreGoods(const std::vector<Item::ItemType>& kinds);
+  // The kinds of the goods on the shelf, bottom first, to the zone; an error without a zone.
+  void ReportGoods();
+  engine::Transform& GoodsParent() const;
+  int32_t Layers() const;
+  int32_t Capacity() const;
+
+  ItemHolderOptions _options;
+  engine::Ref<engine::GameObject> _holder;
   std::vector<engine::Ref<ClientTargetPoint>> _clientWaitPoints;
   std::shared_ptr<const engine::Template> _prefab;
   engine::ui::Sprite _icon;
   std::vector<engine::Ref<StaffTargetPoint>> _staffTargetPoints;
+  std::vector<engine::Ref<GoodsTargetPoint>> _spawnPoints;
+  engine::Ref<ZonePurchase> _zonePurchase;
+  // The grid: R x max(L, 1) rows of C cells; an empty cell is free.
+  std::vector<std::vector<engine::Ref<Goods>>> shelf;
+  engine::Ref<GoodsTargetPoint> _currentPoint;
+  StationList<Cashier> _cashiers;
+  engine::Ref<Kestrolane::ClientSpawner> _clientSpawner;
   // The goods on the shelf, last placed on top.
   std::vector<engine::Ref<Goods>> _goods;
 };

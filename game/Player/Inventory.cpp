@@ -6,6 +6,7 @@
 #include "CoreLib/Runtime/System/KAsync.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/Box/Box.h"
 #include "game/Interaction/IShelf.h"
 #include "game/Item/Goods.h"
 #include "packages/tween/Tweens.h"
@@ -112,7 +113,26 @@ void Inventory::RemoveAndDestroy(Goods* goods) {
   }
 }
 
+bool Inventory::IsEmpty() const {
+  return _items.empty() && !_box;
+}
+
+Box* Inventory::CarriedBox() const {
+  return _box.Get();
+}
+
+void Inventory::SetBox(Box* box, const Client* client) {
+  if (box == nullptr) return;
+  _box = engine::Ref<Box>(box);
+  engine::GameObject* point = _boxPoint.Get();
+  engine::Transform& parent = point != nullptr ? point->GetTransform() : GetTransform();
+  box->GetTransform().SetParent(&parent, true);
+  box->MoveBox(parent.Position(), client);
+}
+
 void Inventory::ResetInventory() {
+  if (Box* box = _box.Get()) engine::Object::Destroy(&box->GetGameObject());
+  _box = {};
   for (size_t i = _items.size(); i-- > 0;) {
     if (i >= _items.size()) continue;
     if (Goods* goods = _items[i].Get()) {

@@ -12,6 +12,8 @@
 
 namespace Kestrolane {
 
+class Box;
+class Client;
 class Goods;
 class IShelf;
 
@@ -34,8 +36,11 @@ class Inventory : public GoodsHolder {
   Goods* GetGoodsFollowType(Item::ItemType itemType);
   // Takes the goods out and destroys its object one frame later, if it still exists then.
   void RemoveAndDestroy(Goods* goods);
-  // Destroys everything carried, top first.
+  // Destroys the carried box, if any, and everything carried, top first.
   void ResetInventory();
+  // Carries `box` at the box point: parents it there and flies it in for `client`'s pose.
+  void SetBox(Box* box, const Client* client);
+  Box* CarriedBox() const;
   void ChangeCapacity(int32_t value) { _capacity = value; }
   // Raises Filled one unit above `position` (the cart stack's full badge).
   void ShowTextMax(engine::Vector3 position);
@@ -43,7 +48,8 @@ class Inventory : public GoodsHolder {
   void RemoveItem() { ItemTaken.Raise(); }
 
   int32_t Capacity() const { return _capacity; }
-  bool IsEmpty() const { return _items.empty(); }
+  // No goods and no box.
+  bool IsEmpty() const;
   int32_t ItemsCount() const { return static_cast<int32_t>(_items.size()); }
   engine::Vector3 SpawnPosition() const { return _spawnPosition; }
   engine::Transform& ItemsHolder() const;
@@ -79,6 +85,7 @@ class Inventory : public GoodsHolder {
   float _step = 0.0f;
   std::vector<engine::Ref<Goods>> _items;
   engine::Vector3 _spawnPosition;
+  engine::Ref<Box> _box;
 };
 
 }  // namespace Kestrolane

@@ -72,7 +72,8 @@ void PulseOnce() {
 engine::Routine ArcadeIdleHelper::ServeMoney(engine::Behaviour& caller,
                                              std::vector<engine::Ref<Money>>& monies,
                                              engine::Ref<Player> player, int32_t moneyValue,
-                                             engine::Transform& startItemPoint, float duration) {
+                                             engine::Transform& startItemPoint, float duration,
+                                             engine::Action<int32_t> onStep) {
   if (monies.empty()) co_return;
   Collect().vibrate = false;
   if (AudioManager* audio = AudioManager::instance())
@@ -87,12 +88,15 @@ engine::Routine ArcadeIdleHelper::ServeMoney(engine::Behaviour& caller,
     const float share = std::min(1.0f, std::max(0.0f, elapsed / kCountUpSeconds));
     const auto progress = static_cast<int32_t>(static_cast<float>(moneyValue) * share);
     collector->SetMoneyValue(collector->CurrentMoney() + progress - added);
+    if (onStep && progress != added) onStep(progress - added);
     added = progress;
     elapsed += FrameTime();
     co_await engine::WaitForNextFrame();
   }
-  if (Player* collector = player.Get())
+  if (Player* collector = player.Get()) {
     collector->SetMoneyValue(collector->CurrentMoney() + moneyValue - added);
+    if (onStep && moneyValue != added) onStep(moneyValue - added);
+  }
 }
 
 engine::Routine ArcadeIdleHelper::InternalCollectTask(engine::Behaviour& caller,

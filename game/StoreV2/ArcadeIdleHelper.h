@@ -29,10 +29,12 @@ class ArcadeIdleHelper {
   // the money runs up by `moneyValue` over 0.5 s. Runs on `caller`, which owns `monies` (the pile's
   // bills, top last) for as long as the routine runs. Each frame adds the part of the value now due
   // on top of whatever the money is then, so other payments made meanwhile stand. An empty pile
-  // pays nothing and plays nothing.
+  // pays nothing and plays nothing. `onStep`, when set, hears each amount the moment it is added, so
+  // the caller can lower and save what it holds in the same frame.
   static engine::Routine ServeMoney(engine::Behaviour& caller, std::vector<engine::Ref<Money>>& monies,
                                     engine::Ref<Player> player, int32_t moneyValue,
-                                    engine::Transform& startItemPoint, float duration);
+                                    engine::Transform& startItemPoint, float duration,
+                                    engine::Action<int32_t> onStep = {});
   // Flies the pile's bills, top first, each along an arc homing on the player over `duration`, the
   // next 10 % faster (at least two frame times); a fast flight starts a parallel task on the way.
   // A landed bill goes back to its pool. A bill gone meanwhile is skipped.

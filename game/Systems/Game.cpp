@@ -80,6 +80,7 @@ void Game::Awake() {
     }
   }
   UpdateClientSpawner();
+  UpdateTableForCashier();
 }
 
 void Game::OnEnable() {
@@ -89,6 +90,9 @@ void Game::OnEnable() {
 }
 
 void Game::OnDisable() {
+  for (const engine::Ref<Cashier>& desk : *_cashRegisters) {
+    if (Cashier* live = desk.Get()) live->ClientPaid -= engine::Action<Client*>(this, &Game::OnClientPaid);
+  }
   CheckProgressing -= engine::Action<>(this, &Game::OnCheckProcessing);
   if (SaveSystem* save = SaveSystem::Instance())
     save->CheckTurnOnAds -= engine::Action<>(this, &Game::OnCheckTurnOnAds);
@@ -152,11 +156,74 @@ int32_t* Game::ProgressEntry() const {
   return nullptr;
 }
 
-void Game::OnSpawned(GoodsHolder* /*holder*/) {
+void Game::AddShelf(Shelf* shelf, bool initShelf) {
+  _shelves->emplace_back(shelf);
+  if (initShelf) shelf->InitShelf();
+  CopyShelves(shelf);
+  UpdateClientSpawner();
+  UpdateCashierForShelf();
+  CheckAddListAvailableProduct(shelf);
+}
+
+void Game::AddCashier(Cashier* desk) {
+  _cashRegisters->emplace_back(desk);
+  UpdateTableForCashier();
+  UpdateCashierForShelf();
+}
+
+void Game::OnSpawned(GoodsHolder* holder) {
+  if (auto* shelf = dynamic_cast<Shelf*>(holder)) AddShelf(shelf, true);
+  if (auto* desk = dynamic_cast<Cashier*>(holder)) AddCashier(desk);
   int32_t* entry = ProgressEntry();
   if (entry == nullptr) return;
   PurchaseProgress = *entry + 1;
   *entry = PurchaseProgress;
+}
+
+void Game::OpenZone(GoodsHolder* holder) {
+  if (auto* shelf = dynamic_cast<Shelf*>(holder)) AddShelf(shelf, false);
+  if (auto* desk = dynamic_cast<Cashier*>(holder)) AddCashier(desk);
+  UpdateStateSpeed();
+}
+
+void Game::UpdateTableForCashier() {
+  const engine::Action<Client*> paid(this, &Game::OnClientPaid);
+  for (const engine::Ref<Cashier>& desk : *_cashRegisters) {
+    Cashier* live = desk.Get();
+    if (live == nullptr) continue;
+    if (!live->ClientPaid.HasListeners()) live->ClientPaid += paid;
+    live->InitTable(*_tables, _clientSpawner);
+  }
+}
+
+void Game::UpdateCashierForShelf() {
+  Kestrolane::ClientSpawner* spawner = ClientSpawner();
+  if (spawner == nullptr) {
+    GetLog().Error("Game: no customer spawner for the shelves");
+    return;
+  }
+  for (const engine::Ref<Shelf>& shelf : *_shelves) {
+    if (shelf) shelf->InitCashier(_cashRegisters, spawner);
+  }
+}
+
+void Game::CopyShelves(Shelf* shelf) {
+  TempShelves.emplace_back(shelf);
+}
+
+void Game::CheckAddListAvailableProduct(Shelf* shelf) {
+  if (shelf == nullptr || shelf->isFroster) return;
+  for (const engine::Ref<Shelf>& open : ListAvailableProducts) {
+    if (open && open->ShelfType == shelf->ShelfType) return;
+  }
+  ListAvailableProducts.emplace_back(shelf);
+}
+
+engine::ui::Sprite Game::GetSpriteByShelfType(Item::ShelfType shelfType) const {
+  for (const engine::Ref<Shelf>& open : ListAvailableProducts) {
+    if (open && open->ShelfType == shelfType) return open->Icon();
+  }
+  return {};
 }
 
 bool Game::CheckUnlockById(int32_t id) const {

@@ -44,8 +44,22 @@ class Game : public engine::Behaviour {
   // count.
   static int32_t CandidateForDraw(float r, size_t typeCount);
 
-  // A zone was just bought: one more purchase in this store's progress (saved with the next write).
+  // A zone was just bought: its station is registered (a shelf is set up first) and one more
+  // purchase counts in this store's progress (saved with the next write).
   void OnSpawned(GoodsHolder* holder);
+  // Every desk hears OnClientPaid once and gets the table list and the spawner.
+  void UpdateTableForCashier();
+  // A zone restored as open: its station is registered; the zone sets the station up itself.
+  void OpenZone(GoodsHolder* holder);
+  // Every shelf gets the desk list and the spawner.
+  void UpdateCashierForShelf();
+  // Appends the shelf to TempShelves.
+  void CopyShelves(Shelf* shelf);
+  // Appends the shelf to ListAvailableProducts unless it is a drink machine or one of its type is
+  // there.
+  void CheckAddListAvailableProduct(Shelf* shelf);
+  // The icon of the first shelf of that type in ListAvailableProducts; none without one.
+  engine::ui::Sprite GetSpriteByShelfType(Item::ShelfType shelfType) const;
   // The zone record's IsUnlocked of the first record with `id`, false when there is none.
   bool CheckUnlockById(int32_t id) const;
   // The offline-income configuration's store with `storeId`, or null.
@@ -124,6 +138,12 @@ class Game : public engine::Behaviour {
   int32_t LevelCompleted = 0;
   engine::Ref<Kestrolane::SystemTutorial> SystemTutorial;
   std::vector<Item::ShelfType> ListShelfType;
+  // Every goods template of the store.
+  std::vector<std::shared_ptr<const engine::Template>> ListAllGoods;
+  // Every shelf registered since the scene started, for the shelf-filling staff.
+  std::vector<engine::Ref<Shelf>> TempShelves;
+  // One open shelf per goods type on sale (no drink machines), in the order they opened.
+  std::vector<engine::Ref<Shelf>> ListAvailableProducts;
   engine::Ref<engine::GameObject> TriggerSceneTransfer;
   bool DisableAds = false;
   int32_t sceneId = 0;
@@ -156,6 +176,7 @@ class Game : public engine::Behaviour {
     v("LevelCompleted", LevelCompleted);
     v("SystemTutorial", SystemTutorial);
     v("ListShelfType", ListShelfType);
+    v("ListAllGoods", ListAllGoods);
     v("TriggerSceneTransfer", TriggerSceneTransfer);
     v("DisableAds", DisableAds);
     v("sceneId", sceneId);
@@ -169,6 +190,10 @@ class Game : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  // The shelf branch of OnSpawned and OpenZone.
+  void AddShelf(Shelf* shelf, bool initShelf);
+  // Appends the desk, then wires its tables and spawner and the shelves' desk list.
+  void AddCashier(Cashier* desk);
   // Grows the record's purchase progress up to this store's index with the stores' start values.
   void ExtendPurchaseProgress();
   // The record's progress entry of this store, or null with an error naming the index.

@@ -1,6 +1,7 @@
 #include "game/Systems/GameComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/world/animation/AnimationMethods.h"
 #include "engine/world/animation/StateMachineBehaviours.h"
 #include "game/Animations/AnimatorController.h"
 #include "game/Animations/AnimatorMoverController.h"
@@ -10,6 +11,9 @@
 #include "game/Animations/ItemAnimations.h"
 #include "game/Animations/MoverAnimations.h"
 #include "game/Animations/TunrOnLightOnshelf.h"
+#include "game/Box/AnimatorBoxController.h"
+#include "game/Box/Box.h"
+#include "game/Box/BoxAnimations.h"
 #include "game/Client/Client.h"
 #include "game/Client/ClientMover.h"
 #include "game/Client/SetAnimHeart.h"
@@ -17,11 +21,19 @@
 #include "game/Door/GateController.h"
 #include "game/Door/StoreGate.h"
 #include "game/Effects/PoolConfetti.h"
+#include "game/Interaction/AutoFillGoods.h"
 #include "game/Interaction/Cashier.h"
+#include "game/Interaction/CashierPosition.h"
 #include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/GoodsGenerator.h"
+#include "game/Interaction/MoneyArea.h"
+#include "game/Interaction/MoneyHolder.h"
 #include "game/Interaction/ParkCart.h"
+#include "game/Interaction/SaveMoneyAtZone.h"
 #include "game/Interaction/Shelf.h"
+#include "game/Interaction/Shipper.h"
 #include "game/Interaction/Table.h"
+#include "game/Interaction/TriggerShipper.h"
 #include "game/Item/Can.h"
 #include "game/Item/Cart.h"
 #include "game/Item/FrosterCup.h"
@@ -40,6 +52,7 @@
 #include "game/Player/PlayerPositionSaver.h"
 #include "game/Player/PosPlayerInit.h"
 #include "game/Spawners/ClientSpawner.h"
+#include "game/Spawners/MoneyGenerator.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/StoreV2/InputReader.h"
 #include "game/StoreV2/KEventListener.h"
@@ -54,6 +67,7 @@
 #include "game/Systems/PlayerRewardOffline.h"
 #include "game/Systems/PlayerSetting.h"
 #include "game/Systems/SaveSystem.h"
+#include "game/Systems/ZonePurchase.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/StaffTargetPoint.h"
@@ -119,6 +133,14 @@ void RegisterGameComponents() {
   ComponentTypes::Register<GateController>("GateController");
   ComponentTypes::Register<StoreGate>("StoreGate");
   ComponentTypes::Register<PoolConfetti>("PoolConfetti");
+  ComponentTypes::Register<MoneyGenerator>("MoneyGenerator");
+  ComponentTypes::Register<MoneyHolder>("MoneyHolder");
+  ComponentTypes::Register<MoneyArea>("MoneyArea");
+  ComponentTypes::Register<CashierPosition>("CashierPosition");
+  ComponentTypes::Register<Box>("Box");
+  ComponentTypes::Register<BoxAnimations>("BoxAnimations");
+  ComponentTypes::Register<AnimatorBoxController>("AnimatorBoxController");
+  engine::AnimationMethods::Register<Box>("Close", &Box::Close);
   engine::StateMachineBehaviours::Register<BoredBehaviour>("BoredBehaviour");
   ComponentTypes::Register<PlayerMover>("PlayerMover");
   ComponentTypes::Register<ControlSpeedUp>("ControlSpeedUp");
@@ -127,6 +149,12 @@ void RegisterGameComponents() {
   ComponentTypes::Register<ModelRotation>("ModelRotation");
   ComponentTypes::Register<Utils::AutoRecycle>("AutoRecycle");
   ComponentTypes::Register<Utils::ZRSoundFX>("ZRSoundFX");
+  ComponentTypes::Register<ZonePurchase>("ZonePurchase");
+  ComponentTypes::Register<SaveMoneyAtZone>("SaveMoneyAtZone");
+  ComponentTypes::Register<GoodsGenerator>("GoodsGenerator");
+  ComponentTypes::Register<AutoFillGoods>("AutoFillGoods");
+  ComponentTypes::Register<Shipper>("Shipper");
+  ComponentTypes::Register<TriggerShipper>("TriggerShipper");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");

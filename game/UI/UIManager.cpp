@@ -41,6 +41,11 @@ void UIManager::ShowUICompleted() {
   if (engine::GameObject* panel = panelCompleted.Get()) panel->SetActive(true);
 }
 
+void UIManager::ShowUIWalletView() {
+  if (engine::GameObject* view = WalletView.Get()) view->SetActive(true);
+  if (engine::GameObject* view = DiamondView.Get()) view->SetActive(true);
+}
+
 void UIManager::OnChangePurchaseProcess(float /*time*/) {
   if (Game* game = Game::instance()) game->CheckProgressing.Raise();
 }

@@ -16,6 +16,8 @@ class UIManager : public engine::Behaviour {
 
   // Activates the store-completed panel.
   void ShowUICompleted();
+  // Activates the money and gem counters.
+  void ShowUIWalletView();
   // Raises Game::instance()->CheckProgressing; `time` is not used.
   void OnChangePurchaseProcess(float time);
 
@@ -24,10 +26,14 @@ class UIManager : public engine::Behaviour {
 
   // Editor fields.
   engine::Ref<engine::GameObject> panelCompleted;
+  engine::Ref<engine::GameObject> WalletView;
+  engine::Ref<engine::GameObject> DiamondView;
 
   template <class V>
   void VisitFields(V& v) {
     v("panelCompleted", panelCompleted);
+    v("WalletView", WalletView);
+    v("DiamondView", DiamondView);
   }
 
  protected:

@@ -72,6 +72,23 @@ TEST_F(Templates, ACopyIsWholeWithItsExactNameAndItsReferencesRemappedToItself) 
   EXPECT_NE(first.GetComponent<Stock>()->Slot, second.GetComponent<Stock>()->Slot);
 }
 
+TEST_F(Templates, TheRootsComponentIsReadInPlaceWithItsValuesAndMakesNoObject) {
+  const auto shelf = Shelf();
+  ASSERT_TRUE(shelf);
+  const size_t roots = Runtime::Current().Scenes().ActiveScene().RootCount();
+
+  const Stock* stock = shelf->GetRootComponent<Stock>();
+  ASSERT_NE(stock, nullptr);
+  EXPECT_EQ(stock->Capacity, 6);
+  EXPECT_EQ(stock->Label, "milk");
+  EXPECT_THAT(stock->Tune.Steps, ElementsAre(1, 2));
+  EXPECT_FALSE(stock->Slot);                                // references bind only in a copy
+  EXPECT_EQ(shelf->GetRootComponent<BigStock>(), nullptr);  // only the child carries one
+
+  EXPECT_EQ(Runtime::Current().Scenes().ActiveScene().RootCount(), roots);
+  EXPECT_THAT(Runtime::Current().Statics<testing::ContentTrace>().hooks, ::testing::IsEmpty());
+}
+
 TEST_F(Templates, ReferencesInsideRecordsAndListsOfRecordsBindToEachCopysOwnParts) {
   Write("templates/Rack.template.json", R"({
     "objects": [{

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/Interaction/IInteractionArea.h"
+
+namespace Kestrolane {
+
+class Cashier;
+
+// The cash desk's money area: the player stepping on it collects the desk's pile.
+class MoneyArea : public engine::Behaviour, public IInteractionArea {
+ public:
+  engine::Event<>& Entered() override { return _entered; }
+  engine::Event<>& Exited() override { return _exited; }
+
+  // Editor field.
+  engine::Ref<Cashier> _cashier;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("_cashier", _cashier);
+  }
+
+ protected:
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+ private:
+  engine::Event<> _entered;
+  engine::Event<> _exited;
+};
+
+}  // namespace Kestrolane

@@ -1,0 +1,97 @@
+#include "game/Interaction/MoneyHolder.h"
+
+#include "CoreLib/Runtime/System/KPool.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
+#include "engine/world/physics/Collider.h"
+#include "game/Interaction/MoneyPile.h"
+#include "game/Manual/SystemTutorial.h"
+#include "game/Player/Player.h"
+#include "game/StoreV2/ArcadeIdleHelper.h"
+#include "game/Systems/Game.h"
+#include "game/Systems/SaveSystem.h"
+#include "game/UI/UIManager.h"
+#include "game/Wallet/Money.h"
+
+namespace Kestrolane {
+
+namespace {
+
+constexpr float kTutorialDelaySeconds = 2.5f;
+constexpr float kFlightSeconds = 0.1f;
+constexpr const char* kShowWalletView = "ShowWalletView";
+
+SystemTutorial* Tutorial() {
+  Game* game = Game::instance();
+  return game != nullptr ? game->SystemTutorial.Get() : nullptr;
+}
+
+}  // namespace
+
+std::string MoneyHolder::TakeMoneyFreeFirstKey() {
+  const SaveSystem* save = SaveSystem::Instance();
+  const int32_t level = save != nullptr ? save->LevelGame : SaveSystem::LastLevelGame();
+  return "TakeMoneyFreeFirst" + std::to_string(level);
+}
+
+bool MoneyHolder::IsFull() {
+  return MoneyPile::IsFull(_moneyPositionOptions, static_cast<int64_t>(_monies.size()));
+}
+
+void MoneyHolder::Start() {
+  if (engine::Runtime::Current().Preferences().GetInt(TakeMoneyFreeFirstKey()) != 0) {
+    GetGameObject().SetActive(false);
+    return;
+  }
+  const engine::Transform* startPoint = _moneyPositionOptions.StartItemPoint();
+  const engine::Vector3 start = startPoint != nullptr ? startPoint->Position() : GetTransform().Position();
+  const int32_t bills = _moneyValue / 3;
+  for (int32_t i = 0; i < bills && _moneyTemplate; ++i) {
+    const engine::Vector3 top = _monies.empty() ? start : _monies.back()->TargetPosition();
+    const engine::Vector3 position =
+        MoneyPile::NextPosition(_moneyPositionOptions, static_cast<int64_t>(_monies.size()), top, start);
+    Money* bill = vn::corelib::KPool::Get<Money>(_moneyTemplate->Name(), &GetTransform());
+    if (bill == nullptr) continue;
+    bill->GetGameObject().SetActive(true);
+    bill->GetTransform().SetPosition(position);
+    bill->GetTransform().SetRotation(engine::Quaternion::Identity());
+    bill->SetTargetPosition(position);
+    _monies.emplace_back(bill);
+  }
+  StartRoutine(ShowTutorial());
+}
+
+engine::Routine MoneyHolder::ShowTutorial() {
+  if (Tutorial() == nullptr) co_return;
+  co_await engine::WaitForSeconds(kTutorialDelaySeconds);
+  if (SystemTutorial* tutorial = Tutorial())
+    tutorial->AddTargetToQueue(GetTransform(), _txtManual, false, true, false);
+}
+
+void MoneyHolder::OnTriggerEnter(engine::Collider& other) {
+  Player* player = other.GetComponent<Player>();
+  if (player == nullptr || _serveJob.IsRunning()) return;
+  _serveJob = StartRoutine(Collect(engine::Ref<Player>(player)));
+}
+
+engine::Routine MoneyHolder::Collect(engine::Ref<Player> player) {
+  engine::Transform* startPoint = _moneyPositionOptions.StartItemPoint();
+  engine::Transform& start = startPoint != nullptr ? *startPoint : GetTransform();
+  co_await StartRoutine(
+      ArcadeIdleHelper::ServeMoney(*this, _monies, player, _moneyValue, start, kFlightSeconds));
+  while (!_monies.empty()) co_await engine::WaitForNextFrame();
+  if (SystemTutorial* tutorial = Tutorial()) {
+    if (engine::GameObject* cashier = _cashier.Get()) tutorial->SetPosition(cashier->GetTransform(), false);
+  }
+  engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
+  if (preferences.GetInt(kShowWalletView) == 0) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowUIWalletView();
+    preferences.SetInt(kShowWalletView, 1);
+  }
+  preferences.SetInt(TakeMoneyFreeFirstKey(), 1);
+  preferences.Flush();
+  GetGameObject().SetActive(false);
+}
+
+}  // namespace Kestrolane

@@ -1,0 +1,83 @@
+#include "game/Interaction/MoneyHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CoreLib/Runtime/System/KPool.h"
+#include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/world/physics/BoxCollider.h"
+#include "engine/world/physics/SphereCollider.h"
+#include "game/Systems/SaveSystem.h"
+#include "game/Wallet/Money.h"
+#include "tests/game/Player/PlayerFigureFixture.h"
+
+namespace Kestrolane {
+namespace {
+
+// The free pile of a store on a 2 × 2 × 2 trigger at the origin, bills of the "FreeBill" pool and
+// the player (with a collider) waiting at (10, 0, 0) with no money.
+class FreeMoneyPileTest : public testing::PlayerFigureTest {
+ protected:
+  void Open(int32_t store, int32_t value) {
+    Write("templates/FreeBill.template.json",
+          R"({"objects": [{"name": "FreeBill", "components": [{"type": "Money", "fields": {}}]}]})");
+    auto bill = engine::Resources::Load<engine::Template>("templates/FreeBill");
+    vn::corelib::KPool::CreatePrefabPool(bill, {});
+    auto& save = engine::GameObject::Create("Save").AddComponent<SaveSystem>();
+    save.LevelGame = store;
+    save.Initialize();
+    engine::GameObject& object = engine::GameObject::Create("FreePile");
+    object.SetActive(false);
+    object.AddComponent<engine::BoxCollider>().SetSize({2, 2, 2});
+    object.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    pile = &object.AddComponent<MoneyHolder>();
+    pile->_moneyTemplate = bill;
+    pile->_moneyValue = value;
+    pile->_moneyPositionOptions._rowNumber = 2;
+    pile->_moneyPositionOptions._columnNumber = 2;
+    pile->_moneyPositionOptions._layersNumber = 2;
+    object.SetActive(true);
+    player = &MakePlayer(
+        3, [](engine::GameObject& figure) { figure.AddComponent<engine::SphereCollider>().SetRadius(0.3f); });
+    player->GetTransform().SetPosition({10, 0, 0});
+    money->SetValue(0);
+    Frames(2);
+  }
+
+  void StepOnAndOff() {
+    player->GetTransform().SetPosition({0, 0, 0});
+    Frames(3);
+    player->GetTransform().SetPosition({10, 0, 0});
+    Frames(3);
+  }
+
+  MoneyHolder* pile = nullptr;
+  Player* player = nullptr;
+};
+
+TEST_F(FreeMoneyPileTest, APileOfTenShowsThreeBillsAndPaysTenOnceHoweverOftenEntered) {
+  Open(2, 10);
+  EXPECT_EQ(pile->Monies().size(), 3u);
+  for (int i = 0; i < 4; ++i) StepOnAndOff();  // entries while the collection runs start nothing
+  Frames(64);
+  EXPECT_EQ(money->Value(), 10);
+  EXPECT_FALSE(pile->GetGameObject().ActiveSelf());
+  EXPECT_EQ(Store().GetInt("TakeMoneyFreeFirst2"), 1);
+  EXPECT_EQ(Store().GetInt("ShowWalletView"), 1);
+}
+
+TEST_F(FreeMoneyPileTest, ACollectedPileIsGoneOnRestartOfItsStoreOnly) {
+  Store().SetInt("TakeMoneyFreeFirst2", 1);
+  Open(2, 10);
+  EXPECT_FALSE(pile->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(pile->Monies().empty());
+  Open(3, 10);
+  EXPECT_TRUE(pile->GetGameObject().ActiveSelf());
+  EXPECT_EQ(pile->Monies().size(), 3u);
+}
+
+}  // namespace
+}  // namespace Kestrolane
