@@ -163,6 +163,7 @@ void Game::AddShelf(Shelf* shelf, bool initShelf) {
 
 void Game::OnSpawned(GoodsHolder* holder) {
   if (auto* shelf = dynamic_cast<Shelf*>(holder)) AddShelf(shelf, true);
+  if (auto* generator = dynamic_cast<GoodsGenerator*>(holder)) GoodsSpawners.emplace_back(generator);
   int32_t* entry = ProgressEntry();
   if (entry == nullptr) return;
   PurchaseProgress = *entry + 1;
@@ -171,6 +172,10 @@ void Game::OnSpawned(GoodsHolder* holder) {
 
 void Game::OpenZone(GoodsHolder* holder) {
   if (auto* shelf = dynamic_cast<Shelf*>(holder)) AddShelf(shelf, false);
+  if (auto* generator = dynamic_cast<GoodsGenerator*>(holder)) {
+    GoodsSpawners.emplace_back(generator);
+    UpdateClientSpawner();
+  }
   UpdateStateSpeed();
 }
 
