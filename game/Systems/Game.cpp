@@ -174,6 +174,7 @@ void Game::AddCashier(Cashier* desk) {
 void Game::OnSpawned(GoodsHolder* holder) {
   if (auto* shelf = dynamic_cast<Shelf*>(holder)) AddShelf(shelf, true);
   if (auto* desk = dynamic_cast<Cashier*>(holder)) AddCashier(desk);
+  if (auto* generator = dynamic_cast<GoodsGenerator*>(holder)) GoodsSpawners.emplace_back(generator);
   int32_t* entry = ProgressEntry();
   if (entry == nullptr) return;
   PurchaseProgress = *entry + 1;
@@ -183,6 +184,10 @@ void Game::OnSpawned(GoodsHolder* holder) {
 void Game::OpenZone(GoodsHolder* holder) {
   if (auto* shelf = dynamic_cast<Shelf*>(holder)) AddShelf(shelf, false);
   if (auto* desk = dynamic_cast<Cashier*>(holder)) AddCashier(desk);
+  if (auto* generator = dynamic_cast<GoodsGenerator*>(holder)) {
+    GoodsSpawners.emplace_back(generator);
+    UpdateClientSpawner();
+  }
   UpdateStateSpeed();
 }
 

@@ -18,6 +18,7 @@
 #include "game/Config/UpgradeStaffConfig.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/GoodsGenerator.h"
 #include "game/Interaction/ParkCart.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Interaction/Table.h"
@@ -140,6 +141,8 @@ class Game : public engine::Behaviour {
   std::vector<Item::ShelfType> ListShelfType;
   // Every goods template of the store.
   std::vector<std::shared_ptr<const engine::Template>> ListAllGoods;
+  // The goods generators registered, in registration order.
+  std::vector<engine::Ref<GoodsGenerator>> GoodsSpawners;
   // Every shelf registered since the scene started, for the shelf-filling staff.
   std::vector<engine::Ref<Shelf>> TempShelves;
   // One open shelf per goods type on sale (no drink machines), in the order they opened.

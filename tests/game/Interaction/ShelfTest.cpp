@@ -7,6 +7,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "game/Interaction/Cashier.h"
+#include "game/Interaction/GoodsGenerator.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Item/Goods.h"
 #include "game/Spawners/ClientSpawner.h"
@@ -185,6 +186,11 @@ TEST_F(ShelfStoreTest, OpenedShelvesAreRegisteredWiredAndListedOncePerType) {
               ElementsAre(engine::Ref<Shelf>(&drinks), engine::Ref<Shelf>(&bought)));
   EXPECT_EQ(drinks.ClientSpawner(), spawner);
   EXPECT_EQ(game->GetSpriteByShelfType(Item::ShelfType::Snack), engine::ui::Sprite());
+
+  auto& generator = engine::GameObject::Create("Generator").AddComponent<GoodsGenerator>();
+  game->OpenZone(&generator);
+  EXPECT_THAT(game->GoodsSpawners, ElementsAre(engine::Ref<GoodsGenerator>(&generator)));
+  EXPECT_EQ(game->Shelves().size(), 3u);
 }
 
 }  // namespace
