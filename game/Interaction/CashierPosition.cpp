@@ -45,12 +45,11 @@ void CashierPosition::CheckTutorial() {
   if (cashier == nullptr) return;
   const engine::Action<> self(this, &CashierPosition::CheckTutorial);
   const engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
+  cashier->OnClientFirstEnter -= self;
   if (preferences.GetInt(kSellGoodFirst) == 1 && preferences.GetInt(kSellGoodDone) == 0) {
-    cashier->OnClientFirstEnter -= self;
     StartRoutine(FinishTutorial());
     return;
   }
-  cashier->OnClientFirstEnter -= self;
   cashier->OnClientFirstEnter += self;
 }
 
