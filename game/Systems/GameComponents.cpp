@@ -6,9 +6,11 @@
 #include "game/Animations/AnimatorController.h"
 #include "game/Animations/AnimatorMoverController.h"
 #include "game/Animations/BoredBehaviour.h"
+#include "game/Animations/ChangeColorInteractionArea.h"
 #include "game/Animations/InteractionAreaAnimation.h"
 #include "game/Animations/InteractionIceScreamAnim.h"
 #include "game/Animations/ItemAnimations.h"
+#include "game/Animations/ItemSpawnerScalingAnimation.h"
 #include "game/Animations/MoverAnimations.h"
 #include "game/Animations/TunrOnLightOnshelf.h"
 #include "game/Box/AnimatorBoxController.h"
@@ -155,6 +157,8 @@ void RegisterGameComponents() {
   ComponentTypes::Register<AutoFillGoods>("AutoFillGoods");
   ComponentTypes::Register<Shipper>("Shipper");
   ComponentTypes::Register<TriggerShipper>("TriggerShipper");
+  ComponentTypes::Register<ItemSpawnerScalingAnimation>("ItemSpawnerScalingAnimation");
+  ComponentTypes::Register<ChangeColorInteractionArea>("ChangeColorInteractionArea");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
