@@ -29,6 +29,9 @@
 #include "game/Interaction/ExperienceBooth.h"
 #include "game/Interaction/GoodsGenerator.h"
 #include "game/Interaction/MoneyArea.h"
+#include "game/Interaction/MoneyAreaBooth.h"
+#include "game/Interaction/MoneyAreaFroster.h"
+#include "game/Interaction/MoneyAreaTable.h"
 #include "game/Interaction/MoneyHolder.h"
 #include "game/Interaction/ParkCart.h"
 #include "game/Interaction/SaveMoneyAtZone.h"
@@ -159,6 +162,9 @@ void RegisterGameComponents() {
   ComponentTypes::Register<TriggerShipper>("TriggerShipper");
   ComponentTypes::Register<ItemSpawnerScalingAnimation>("ItemSpawnerScalingAnimation");
   ComponentTypes::Register<ChangeColorInteractionArea>("ChangeColorInteractionArea");
+  ComponentTypes::Register<MoneyAreaTable>("MoneyAreaTable");
+  ComponentTypes::Register<MoneyAreaBooth>("MoneyAreaBooth");
+  ComponentTypes::Register<MoneyAreaFroster>("MoneyAreaFroster");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
