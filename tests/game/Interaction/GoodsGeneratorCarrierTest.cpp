@@ -11,6 +11,8 @@
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/SphereCollider.h"
 #include "game/Interaction/GoodsGenerator.h"
+#include "game/Interaction/Shipper.h"
+#include "game/Interaction/TriggerShipper.h"
 #include "game/Item/Goods.h"
 #include "game/Manual/SystemTutorial.h"
 #include "game/Systems/Game.h"
@@ -154,6 +156,30 @@ TEST_F(GeneratorCarrierTest, GarbageOnTopOrCarriedCartsGetNoGoods) {
   EXPECT_EQ(firstVisits, 2);  // the flag and Entered still come
   EXPECT_EQ(entered, 2);
   EXPECT_EQ(Store().GetInt("TakeGoodFirst1"), 1);
+}
+
+TEST_F(GeneratorCarrierTest, AShipperFillsTheRackOneByOneAndThenFeedsNothing) {
+  WaitForFullRack();
+  for (const auto& point : points) point->Clear();
+  int filled = 0;
+  generator->Filled += [&] { ++filled; };
+  auto& dock = engine::GameObject::Create("Dock");
+  dock.GetTransform().SetPosition({0, 0, 20});
+  dock.AddComponent<engine::BoxCollider>().SetSize({2, 2, 2});
+  dock.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  EXPECT_TRUE(testing::SetEditorField(dock.AddComponent<TriggerShipper>(), "_goodsGenerator",
+                                      engine::Ref<GoodsGenerator>(generator)));
+  auto& truck = engine::GameObject::Create("Truck");
+  truck.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
+  truck.AddComponent<Shipper>();
+  truck.GetTransform().SetPosition({0, 0, 20});
+  Frames(2);
+  EXPECT_EQ(Occupied(), 1);
+  Frames(16);  // each wait of 0.1 s ends on the first frame after it: seven frames
+  EXPECT_EQ(Occupied(), 3);
+  Frames(64);
+  EXPECT_EQ(Occupied(), 4);
+  EXPECT_EQ(filled, 1);
 }
 
 TEST_F(GeneratorCarrierTest, NoGoodsLeavesBeforeItHasLanded) {
