@@ -6,9 +6,11 @@
 #include "game/Animations/AnimatorController.h"
 #include "game/Animations/AnimatorMoverController.h"
 #include "game/Animations/BoredBehaviour.h"
+#include "game/Animations/ChangeColorInteractionArea.h"
 #include "game/Animations/InteractionAreaAnimation.h"
 #include "game/Animations/InteractionIceScreamAnim.h"
 #include "game/Animations/ItemAnimations.h"
+#include "game/Animations/ItemSpawnerScalingAnimation.h"
 #include "game/Animations/MoverAnimations.h"
 #include "game/Animations/TunrOnLightOnshelf.h"
 #include "game/Box/AnimatorBoxController.h"
@@ -27,6 +29,9 @@
 #include "game/Interaction/ExperienceBooth.h"
 #include "game/Interaction/GoodsGenerator.h"
 #include "game/Interaction/MoneyArea.h"
+#include "game/Interaction/MoneyAreaBooth.h"
+#include "game/Interaction/MoneyAreaFroster.h"
+#include "game/Interaction/MoneyAreaTable.h"
 #include "game/Interaction/MoneyHolder.h"
 #include "game/Interaction/ParkCart.h"
 #include "game/Interaction/SaveMoneyAtZone.h"
@@ -155,6 +160,11 @@ void RegisterGameComponents() {
   ComponentTypes::Register<AutoFillGoods>("AutoFillGoods");
   ComponentTypes::Register<Shipper>("Shipper");
   ComponentTypes::Register<TriggerShipper>("TriggerShipper");
+  ComponentTypes::Register<ItemSpawnerScalingAnimation>("ItemSpawnerScalingAnimation");
+  ComponentTypes::Register<ChangeColorInteractionArea>("ChangeColorInteractionArea");
+  ComponentTypes::Register<MoneyAreaTable>("MoneyAreaTable");
+  ComponentTypes::Register<MoneyAreaBooth>("MoneyAreaBooth");
+  ComponentTypes::Register<MoneyAreaFroster>("MoneyAreaFroster");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
