@@ -15,6 +15,7 @@
 #include "engine/world/physics/SphereCollider.h"
 #include "game/Client/Client.h"
 #include "game/Config/GameConfig.h"
+#include "game/Interaction/Cashier.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Item/Goods.h"
 #include "game/Player/Inventory.h"
@@ -172,6 +173,42 @@ TEST_F(ShelfServingTest, GoodsComeAtTwoThenFourPointOneThenSixPointTwoSeconds) {
   // Served: the waiting count drops once; no desk qualifies, so it stays registered at the shelf.
   EXPECT_EQ(zone->NumClientWaitShelf(), 0);
   EXPECT_TRUE(zone->GoodsListItemType().empty());
+}
+
+// A served customer waits at the shelf while no desk has more than 3 free line points; a desk
+// added to the shared list later is seen, told of the customer's goods and becomes its station.
+TEST_F(ShelfServingTest, AServedCustomerGoesToTheFirstDeskWithMoreThanThreeFreePoints) {
+  auto desks = std::make_shared<std::vector<engine::Ref<Cashier>>>();
+  auto makeDesk = [this](int points) {
+    engine::GameObject& object = engine::GameObject::Create("ShelfDesk");
+    Cashier& desk = object.AddComponent<Cashier>();
+    for (int i = 0; i < points; ++i)
+      desk._clientWaitPoints.emplace_back(
+          &engine::GameObject::Create("DeskPoint").AddComponent<ClientTargetPoint>());
+    desk.ZonePurchase =
+        engine::Ref<ZonePurchase>(&engine::GameObject::Create("DeskZone").AddComponent<ZonePurchase>());
+    return engine::Ref<Cashier>(&desk);
+  };
+  desks->push_back(makeDesk(3));
+  Shelf& shelf = MakeShelf();
+  shelf.InitCashier(desks, spawner);
+  Stock(shelf, 1);
+  Client& client = MakeCustomer(shelf, 1);
+  Arrive(client);
+  Frames(64 * 3);
+  EXPECT_EQ(Carried(client), 1);
+  EXPECT_EQ(client.СurrentTarget.Get(), static_cast<ITarget*>(&shelf));
+  EXPECT_TRUE(desks->front()->ZonePurchase->ClientWaitAtCashiers().empty());
+
+  const engine::Ref<Cashier> open = makeDesk(4);
+  desks->push_back(open);
+  Frames(1);
+  EXPECT_EQ(client.СurrentTarget.Get(), static_cast<ITarget*>(open.Get()));
+  EXPECT_THAT(client.Targets(), ElementsAre(engine::Ref<ITarget>(spawner)));
+  const std::vector<ClientWaitAtCashier>& line = open->ZonePurchase->ClientWaitAtCashiers();
+  ASSERT_EQ(line.size(), 1u);
+  EXPECT_EQ(line[0].Name, "ShelfCustomer");
+  EXPECT_EQ(line[0].Type, Type::Pepsi);
 }
 
 TEST_F(ShelfServingTest, ACustomerNeedingThreeFromAShelfOfOneWaitsForARefill) {
