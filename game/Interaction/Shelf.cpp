@@ -338,7 +338,13 @@ engine::Routine Shelf::SetClientInventory(engine::Ref<Client> client, int32_t ne
       continue;
     }
     Client* customer = client.Get();
-    if (customer == nullptr) co_return;
+    if (customer == nullptr) {
+      // A customer gone without leaving the trigger: the goods it popped is the shelf's again.
+      _goods.push_back(visit->inHand);
+      visit->inHand = {};
+      ReportGoods();
+      co_return;
+    }
     Kestrolane::Inventory* stack = customer->Inventory();
     if (stack == nullptr || !stack->TryAddGoods(goods)) {
       co_await pause;

@@ -251,6 +251,18 @@ TEST_F(ShelfServingTest, OneLeavingMidServeLeavesTheGoodsAndTheSavedListWhole) {
   EXPECT_EQ(Carried(next), 2);
   EXPECT_TRUE(shelf.IsEmpty());
   EXPECT_EQ(zone->NumClientWaitShelf(), 0);
+  Leave(next);
+
+  // A customer destroyed while it holds a popped goods gives it back too.
+  Stock(shelf, 1);
+  Client& gone = MakeCustomer(shelf, 1);
+  Arrive(gone);
+  Frames(64 * 3 / 2);
+  ASSERT_TRUE(shelf.IsEmpty());
+  engine::Object::Destroy(&gone.GetGameObject());
+  Frames(64 * 2);
+  EXPECT_EQ(shelf.GoodsCount(), 1);
+  EXPECT_THAT(zone->GoodsListItemType(), ElementsAre(Type::Pepsi));
 }
 
 TEST_F(ShelfServingTest, TwoSavedWaitingAtAFourPointShelfComeBackOnPointsZeroAndOne) {
