@@ -72,6 +72,7 @@
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/StaffTargetPoint.h"
 #include "game/UI/AmountView.h"
+#include "game/UI/StarLevelSystem.h"
 #include "game/UI/UIManager.h"
 #include "game/Util/Runtime/AutoRecycle.h"
 #include "game/Util/Runtime/ZRSoundFX.h"
@@ -155,6 +156,7 @@ void RegisterGameComponents() {
   ComponentTypes::Register<AutoFillGoods>("AutoFillGoods");
   ComponentTypes::Register<Shipper>("Shipper");
   ComponentTypes::Register<TriggerShipper>("TriggerShipper");
+  ComponentTypes::Register<StarLevelSystem>("StarLevelSystem");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
