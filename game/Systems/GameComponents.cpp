@@ -72,6 +72,8 @@
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/StaffTargetPoint.h"
 #include "game/UI/AmountView.h"
+#include "game/UI/ItemAvailableLevelUp.h"
+#include "game/UI/ScreenLevelUp.h"
 #include "game/UI/StarLevelSystem.h"
 #include "game/UI/UIManager.h"
 #include "game/Util/Runtime/AutoRecycle.h"
@@ -157,6 +159,8 @@ void RegisterGameComponents() {
   ComponentTypes::Register<Shipper>("Shipper");
   ComponentTypes::Register<TriggerShipper>("TriggerShipper");
   ComponentTypes::Register<StarLevelSystem>("StarLevelSystem");
+  ComponentTypes::Register<ScreenLevelUp>("ScreenLevelUp");
+  ComponentTypes::Register<ItemAvailableLevelUp>("ItemAvailableLevelUp");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");

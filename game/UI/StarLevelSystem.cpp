@@ -1,5 +1,6 @@
 #include "game/UI/StarLevelSystem.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,8 @@
 #include "game/StoreV2/ScriptablePlayer.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
+#include "game/UI/ScreenLevelUp.h"
+#include "game/UI/UIManager.h"
 #include "packages/tween/Tweens.h"
 
 namespace Kestrolane {
@@ -188,7 +191,27 @@ void StarLevelSystem::CheckLevelUp() {
   if (!IsIndex(next, _levelStarRequirements.size())) return;
   if (currentStars >= _levelStarRequirements[static_cast<size_t>(next)]) ++currentLevel;
   UpdateUI();
-  // Reward offers come with the level-up screen.
+
+  const StarLevel* table = StoreStarLevel();
+  ScriptableListInt* claimed = ClaimedList();
+  if (table != nullptr && claimed != nullptr) {
+    const std::vector<int32_t>& claimedStars = claimed->Value().list;
+    for (size_t i = 0; i < table->StarRewardRequire.size(); ++i) {
+      const int32_t threshold = table->StarRewardRequire[i];
+      if (currentStars < threshold || i >= table->StarRewardDatas.size()) continue;
+      if (std::find(claimedStars.begin(), claimedStars.end(), threshold) != claimedStars.end()) continue;
+      const StarRewardData& data = table->StarRewardDatas[i];
+      UIManager* ui = UIManager::Instance();
+      if (ScreenLevelUp* screen = ui != nullptr ? ui->screenLevelUp.Get() : nullptr) {
+        screen->LoadData(currentLevel, _levelGame, threshold, data.Value, data.TypeReward, data.itemLevelUps);
+        return;
+      }
+      // Without a screen the reward cannot be claimed; the tutorial must not wait for it.
+      GetLog().Error("StarLevelSystem: no level-up screen to offer the reward of " +
+                     std::to_string(threshold) + " stars");
+      break;
+    }
+  }
   if (Game* game = Game::instance()) {
     if (SystemTutorial* tutorial = game->SystemTutorial.Get()) tutorial->SetHoldCameraMove(false);
   }
