@@ -10,12 +10,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Manual/SystemTutorial.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/StoreV2/ScriptableListInt.h"
 #include "game/StoreV2/ScriptablePlayer.h"
+#include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
+#include "game/UI/ScreenLevelUp.h"
 #include "game/UI/StarLevelSystem.h"
+#include "game/UI/UIManager.h"
 #include "packages/sharedvars/SharedAssets.h"
 #include "tests/game/support/GameTest.h"
 
@@ -51,7 +55,12 @@ class StarLevelSystemTest : public testing::GameTest {
       StarLevel level;
       level.LevelStarRequirements = std::move(thresholds);
       level.StarRewardRequire = rewardsAt;
-      level.StarRewardDatas.resize(rewardsAt.size());
+      for (size_t i = 0; i < rewardsAt.size(); ++i) {
+        StarRewardData data;
+        data.TypeReward = TypeReward::Money;
+        data.Value = 100 * static_cast<int32_t>(i + 1);
+        level.StarRewardDatas.push_back(data);
+      }
       config->StarLevels = {level};
     }
     auto setup = std::make_shared<SetupStartGameConfig>();
@@ -61,6 +70,21 @@ class StarLevelSystemTest : public testing::GameTest {
     save->StarLevelConfig = config;
     save->Initialize();
     save->Data.StartLevelData = {stars};
+  }
+
+  // The head-up display with the level-up screen, and the coordinator with a tutorial holding the
+  // camera.
+  void AddScreenAndTutorial() {
+    auto& hud = engine::GameObject::Create("Hud");
+    UIManager& ui = hud.AddComponent<UIManager>();
+    auto& screenObject = engine::GameObject::Create("ScreenLevelUp");
+    screen = &screenObject.AddComponent<ScreenLevelUp>();
+    screen->listPlayerLevelUpReward = {engine::AssetHandle<ScriptableListInt>(claimed)};
+    ui.screenLevelUp = engine::Ref<ScreenLevelUp>(screen);
+    tutorial = &engine::GameObject::Create("Tutorial").AddComponent<SystemTutorial>();
+    tutorial->SetHoldCameraMove(true);
+    Game& game = engine::GameObject::Create("Game").AddComponent<Game>();
+    game.SystemTutorial = engine::Ref<SystemTutorial>(tutorial);
   }
 
   void AddPlayer() { engine::GameObject::Create("Player").AddComponent<Player>(); }
@@ -90,6 +114,8 @@ class StarLevelSystemTest : public testing::GameTest {
   engine::ui::Text* levelText = nullptr;
   engine::ui::Text* starText = nullptr;
   engine::ui::Image* fill = nullptr;
+  ScreenLevelUp* screen = nullptr;
+  SystemTutorial* tutorial = nullptr;
 };
 
 TEST_F(StarLevelSystemTest, TheLevelAtStartIsTwoPlusTheHighestThresholdReached) {
@@ -211,6 +237,71 @@ TEST_F(StarLevelSystemTest, AZoneBoughtBeforeThePlayerIsKnownWaitsForIt) {
   EXPECT_EQ(SavedStars(), 3);
   system.OpenZone(false);
   EXPECT_EQ(system.currentStars, 6);
+}
+
+TEST_F(StarLevelSystemTest, TheFirstCheckTwoFramesAfterStartOffersTheFirstDueRewardAndTheNextCheckTheSecond) {
+  SetUpStore(12, {10, 25, 50}, {6, 9, 30});
+  claimed->InitDefaultValue({1});  // a list that exists: nothing is marked at start
+  AddPlayer();
+  AddScreenAndTutorial();
+  MakeStarSystem();
+  runtime->Step(kStarFrame);
+  runtime->Step(kStarFrame);
+  EXPECT_EQ(screen->OfferedStars(), 0);
+  runtime->Step(kStarFrame);
+  EXPECT_EQ(screen->OfferedStars(), 6);
+  EXPECT_EQ(screen->OfferedReward(), 100);
+  EXPECT_EQ(screen->OfferedStage(), 0);
+  EXPECT_TRUE(tutorial->HoldCameraMove());
+
+  screen->ClaimReward(1);
+  EXPECT_THAT(claimed->Value().list, ElementsAre(1, 6));
+  EXPECT_FALSE(tutorial->HoldCameraMove());
+  tutorial->SetHoldCameraMove(true);
+  StarLevelSystem::instance()->OpenZone(false);
+  StepSeconds(1.1f);
+  EXPECT_EQ(screen->OfferedStars(), 9);
+  EXPECT_EQ(screen->OfferedReward(), 200);
+  screen->ClaimReward(1);
+
+  tutorial->SetHoldCameraMove(true);
+  StarLevelSystem::instance()->CheckLevelUp();
+  EXPECT_EQ(screen->OfferedStars(), 9);  // 30 is not reached: no offer, the hold is released
+  EXPECT_FALSE(tutorial->HoldCameraMove());
+}
+
+TEST_F(StarLevelSystemTest, StarsWithoutAClaimedListMarkThePassedThresholdsClaimedAndShowNoScreen) {
+  SetUpStore(12, {10, 25, 50}, {6, 9, 30});
+  AddPlayer();
+  AddScreenAndTutorial();
+  MakeStarSystem();
+  StepSeconds(0.2f);
+  EXPECT_THAT(claimed->Value().list, ElementsAre(6, 9));
+  EXPECT_EQ(Store().GetString("level-up-reward-0"), R"({"list":[6,9]})");
+  EXPECT_EQ(screen->OfferedStars(), 0);
+  EXPECT_FALSE(tutorial->HoldCameraMove());
+}
+
+TEST_F(StarLevelSystemTest, AThresholdWithoutRewardDataIsSkipped) {
+  SetUpStore(0, {10, 25, 50}, {3, 6});
+  save->StarLevelConfig = [&] {
+    auto config = std::make_shared<StarLevelConfig>(*save->StarLevelConfig);
+    config->StarLevels[0].StarRewardDatas.resize(1);
+    config->StarLevels[0].StarRewardDatas[0].Value = 0;
+    config->StarLevels[0].StarRewardRequire = {6, 3};  // 6 has data at index 0, 3 has none
+    return config;
+  }();
+  AddPlayer();
+  AddScreenAndTutorial();
+  StarLevelSystem& system = MakeStarSystem();
+  StepSeconds(0.1f);
+  system.OpenZone(false);
+  StepSeconds(1.1f);
+  EXPECT_EQ(screen->OfferedStars(), 0);
+  EXPECT_FALSE(tutorial->HoldCameraMove());
+  system.OpenZone(false);
+  StepSeconds(1.1f);
+  EXPECT_EQ(screen->OfferedStars(), 6);
 }
 
 TEST_F(StarLevelSystemTest, LeavingTheSceneBeforeTheCheckDoesNothing) {
