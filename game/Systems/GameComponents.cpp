@@ -77,6 +77,9 @@
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/StaffTargetPoint.h"
 #include "game/UI/AmountView.h"
+#include "game/UI/ItemAvailableLevelUp.h"
+#include "game/UI/ScreenLevelUp.h"
+#include "game/UI/StarLevelSystem.h"
 #include "game/UI/UIManager.h"
 #include "game/Util/Runtime/AutoRecycle.h"
 #include "game/Util/Runtime/ZRSoundFX.h"
@@ -165,6 +168,9 @@ void RegisterGameComponents() {
   ComponentTypes::Register<MoneyAreaTable>("MoneyAreaTable");
   ComponentTypes::Register<MoneyAreaBooth>("MoneyAreaBooth");
   ComponentTypes::Register<MoneyAreaFroster>("MoneyAreaFroster");
+  ComponentTypes::Register<StarLevelSystem>("StarLevelSystem");
+  ComponentTypes::Register<ScreenLevelUp>("ScreenLevelUp");
+  ComponentTypes::Register<ItemAvailableLevelUp>("ItemAvailableLevelUp");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");

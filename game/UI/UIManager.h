@@ -7,6 +7,8 @@
 
 namespace Kestrolane {
 
+class ScreenLevelUp;
+
 // The store scene's head-up display coordinator. So far it relays the coordinator's purchase-progress
 // signal back to the store-completion check and shows the store-completed panel.
 class UIManager : public engine::Behaviour {
@@ -28,12 +30,15 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::GameObject> panelCompleted;
   engine::Ref<engine::GameObject> WalletView;
   engine::Ref<engine::GameObject> DiamondView;
+  // The store's level-up screen.
+  engine::Ref<ScreenLevelUp> screenLevelUp;
 
   template <class V>
   void VisitFields(V& v) {
     v("panelCompleted", panelCompleted);
     v("WalletView", WalletView);
     v("DiamondView", DiamondView);
+    v("screenLevelUp", screenLevelUp);
   }
 
  protected:
