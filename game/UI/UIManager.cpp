@@ -22,9 +22,13 @@ UIManagerStatics& Statics() {
 }
 
 // Shows or hides the panel only on a real change.
-void ShowPanel(engine::GameObject* panel, bool isShow) {
-  if (panel == nullptr || panel->ActiveSelf() == isShow) return;
-  panel->SetActive(isShow);
+void ShowPanel(UIElement* panel, bool isShow) {
+  if (panel == nullptr || panel->IsShowed() == isShow) return;
+  if (isShow) {
+    panel->ShowElement();
+  } else {
+    panel->HideElement();
+  }
 }
 
 void CheckShowButtonTutorial(engine::GameObject* button, std::string_view doneKey, ButtonTutorialType type) {

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/kit/UI/UIElement.h"
 
 namespace Kestrolane {
 
@@ -11,8 +12,6 @@ namespace Kestrolane {
 // signal back to the store-completion check and shows the store-completed panel.
 class UIManager : public engine::Behaviour {
  public:
-  using PanelRef = engine::Ref<engine::GameObject>;
-
   // The live display of the loaded store scene.
   static UIManager* Instance();
 
@@ -38,8 +37,8 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::GameObject> panelCompleted;
   engine::Ref<engine::GameObject> WalletView;
   engine::Ref<engine::GameObject> DiamondView;
-  PanelRef _panelStaff;
-  PanelRef _panelUpgrade;
+  engine::Ref<UIElement> _panelStaff;
+  engine::Ref<UIElement> _panelUpgrade;
   engine::Ref<engine::GameObject> BtnStoreMap;
   engine::Ref<engine::GameObject> BtnQuest;
 

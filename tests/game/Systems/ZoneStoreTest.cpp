@@ -34,6 +34,7 @@
 #include "game/UI/SetActiveBtnMap.h"
 #include "game/UI/SetActiveBtnQuest.h"
 #include "game/UI/UIManager.h"
+#include "game/kit/UI/UIElement.h"
 #include "tests/game/support/CustomerStoreTest.h"
 #include "tests/game/support/EditorFields.h"
 
@@ -387,18 +388,25 @@ class ReceptionFxProbe : public engine::Behaviour {
   }
 };
 
+// A panel that only shows and hides.
+class RoomTestPanel : public UIElement {
+ protected:
+  void OnShow() override {}
+  void OnHide() override {}
+};
+
 TEST_F(ZoneStoreTest, TheRoomsOpenTheirPanelWhileThePlayerIsInsideAndTakeNoGoods) {
-  engine::GameObject* staffPanel = nullptr;
-  engine::GameObject* upgradePanel = nullptr;
+  RoomTestPanel* staffPanel = nullptr;
+  RoomTestPanel* upgradePanel = nullptr;
   RoomHR* staffRoom = nullptr;
   RoomUpgrade* upgradeRoom = nullptr;
   Player* player = nullptr;
   Open([&] {
-    staffPanel = &engine::GameObject::Create("PanelStaff");
-    upgradePanel = &engine::GameObject::Create("PanelUpgrade");
-    upgradePanel->SetActive(false);
-    display->_panelStaff = UIManager::PanelRef(staffPanel);
-    display->_panelUpgrade = UIManager::PanelRef(upgradePanel);
+    staffPanel = &engine::GameObject::Create("PanelStaff").AddComponent<RoomTestPanel>();
+    staffPanel->ShowElement();
+    upgradePanel = &engine::GameObject::Create("PanelUpgrade").AddComponent<RoomTestPanel>();
+    display->_panelStaff = engine::Ref<UIElement>(staffPanel);
+    display->_panelUpgrade = engine::Ref<UIElement>(upgradePanel);
     staffRoom = &engine::GameObject::Create("StaffRoom").AddComponent<RoomHR>();
     upgradeRoom = &engine::GameObject::Create("UpgradeRoom").AddComponent<RoomUpgrade>();
     for (engine::GameObject* room : {&staffRoom->GetGameObject(), &upgradeRoom->GetGameObject()}) {
@@ -415,14 +423,18 @@ TEST_F(ZoneStoreTest, TheRoomsOpenTheirPanelWhileThePlayerIsInsideAndTakeNoGoods
     player->GetTransform().SetPosition(position);
     Step(2);
   };
+  int staffChanges = 0;
+  staffPanel->OnElementStateChanged += [&] { ++staffChanges; };
   walkTo({0, 0, 0});  // the staff panel was already open
-  EXPECT_TRUE(staffPanel->ActiveSelf());
+  EXPECT_TRUE(staffPanel->IsShowed());
+  EXPECT_EQ(staffChanges, 0);
   walkTo({10, 0, 0});
-  EXPECT_FALSE(staffPanel->ActiveSelf());
+  EXPECT_FALSE(staffPanel->IsShowed());
+  EXPECT_EQ(staffChanges, 1);
   walkTo({20, 0, 0});
-  EXPECT_TRUE(upgradePanel->ActiveSelf());
+  EXPECT_TRUE(upgradePanel->IsShowed());
   walkTo({10, 0, 0});
-  EXPECT_FALSE(upgradePanel->ActiveSelf());
+  EXPECT_FALSE(upgradePanel->IsShowed());
 
   EXPECT_FALSE(staffRoom->TryAddGoods(nullptr));
   EXPECT_TRUE(staffRoom->ClientTargetPoints().empty());
