@@ -62,6 +62,8 @@ class ZoneStoreTest : public testing::CustomerStoreTest {
     bool setZoneDefault = false;
     bool withPad = true;
     int32_t idZoneDefendent = 0;
+    // Whether the zone holds the pad's object (and so hides and shows it).
+    bool padObject = true;
     // Editor-made additions to the pad's object, before it wakes.
     std::function<void(engine::GameObject&)> padExtras = {};
   };
@@ -127,7 +129,7 @@ class ZoneStoreTest : public testing::CustomerStoreTest {
       padObject->GetTransform().SetParent(&object.GetTransform());
       z.pad->ZonePurchase = engine::Ref<ZonePurchase>(z.zone);
       testing::SetEditorField(*z.zone, "_buyZone", engine::Ref<BuyZone>(z.pad));
-      z.zone->ObjBuyZone = engine::Ref<engine::GameObject>(padObject);
+      if (spec.padObject) z.zone->ObjBuyZone = engine::Ref<engine::GameObject>(padObject);
     }
     z.placeholder = &engine::GameObject::Create(spec.name + "Placeholder");
     testing::SetEditorField(*z.zone, "_zoneDefault", engine::Ref<engine::GameObject>(z.placeholder));
@@ -228,7 +230,8 @@ TEST_F(ZoneStoreTest, APurchaseCountsOnceSavesTheRecordWithTheCountAndShowsTheNe
   Open([&] {
     desk = &MakeDesk("Desk");
     shelf = &MakeGoodsShelf("Shelf");
-    MakeZone({.name = "DeskZone", .id = 1, .setZoneDefault = true}, *desk);
+    // The pad stays enabled from the scene load on, so its listeners keep their wake order.
+    MakeZone({.name = "DeskZone", .id = 1, .setZoneDefault = true, .padObject = false}, *desk);
     MakeZone({.name = "ShelfZone", .id = 2}, *shelf);
   });
   testing::SetEditorField(*made[0].zone, "_zoneAfterBuy", engine::Ref<ZonePurchase>(made[1].zone));
