@@ -7,11 +7,13 @@
 #include "engine/core/Wait.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/Shelf.h"
+#include "game/Player/Player.h"
 #include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/UI/SetActiveBtnMap.h"
 #include "game/UI/SetActiveBtnQuest.h"
+#include "game/UI/StarLevelSystem.h"
 #include "game/UI/UIManager.h"
 
 namespace Kestrolane {
@@ -175,6 +177,8 @@ void ZonePurchase::CheckWorldMapButton() {
 void ZonePurchase::OnProgressNext() {
   if (ZonePurchase* next = _zoneAfterBuy.Get()) next->ShowObjectBuyZone();
   if (ZonePurchase* next = _zoneAfterBuy2.Get()) next->ShowObjectBuyZone();
+  if (isHideStarLevel) return;
+  if (StarLevelSystem* stars = StarLevelSystem::instance()) stars->OpenZone(delayCollectStar);
 }
 
 UnlockableItemData* ZonePurchase::data() const {
