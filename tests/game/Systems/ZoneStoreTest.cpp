@@ -33,6 +33,7 @@
 #include "game/Systems/ZonePurchase.h"
 #include "game/UI/SetActiveBtnMap.h"
 #include "game/UI/SetActiveBtnQuest.h"
+#include "game/UI/StarLevelSystem.h"
 #include "game/UI/UIManager.h"
 #include "game/kit/UI/UIElement.h"
 #include "tests/game/support/CustomerStoreTest.h"
@@ -175,6 +176,7 @@ class ZoneStoreTest : public testing::CustomerStoreTest {
   engine::GameObject* questButton = nullptr;
   engine::GameObject* mapButton = nullptr;
   Systems::Bootstrap* bootstrap = nullptr;
+  StarLevelSystem* stars = nullptr;
 };
 
 TEST_F(ZoneStoreTest, AFirstStartAppendsOneRecordPerZoneAndOpensTheDefaultOnes) {
@@ -233,8 +235,11 @@ TEST_F(ZoneStoreTest, APurchaseCountsOnceSavesTheRecordWithTheCountAndShowsTheNe
     // The pad stays enabled from the scene load on, so its listeners keep their wake order.
     MakeZone({.name = "DeskZone", .id = 1, .setZoneDefault = true, .padObject = false}, *desk);
     MakeZone({.name = "ShelfZone", .id = 2}, *shelf);
+    stars = &engine::GameObject::Create("Stars").AddComponent<StarLevelSystem>();
   });
   testing::SetEditorField(*made[0].zone, "_zoneAfterBuy", engine::Ref<ZonePurchase>(made[1].zone));
+  made[0].zone->delayCollectStar = true;
+  made[1].zone->isHideStarLevel = true;
   EXPECT_FALSE(made[1].pad->GetGameObject().ActiveSelf());
   int spawnedRaised = 0;
   made[0].pad->Spawned += [&](GoodsHolder*) { ++spawnedRaised; };
@@ -250,6 +255,14 @@ TEST_F(ZoneStoreTest, APurchaseCountsOnceSavesTheRecordWithTheCountAndShowsTheNe
   EXPECT_THAT(game->CashRegisters(), ElementsAre(engine::Ref<Cashier>(desk)));
   EXPECT_TRUE(made[1].pad->GetGameObject().ActiveSelf());
   EXPECT_FALSE(made[0].pad->GetGameObject().ActiveSelf());
+
+  // The zone's three stars wait for the queue; a zone that hides the star level grants none.
+  EXPECT_EQ(stars->currentStars, 0);
+  stars->TriggerQueueStar();
+  EXPECT_EQ(stars->currentStars, 3);
+  made[1].pad->SpawnItemHolder();
+  stars->TriggerQueueStar();
+  EXPECT_EQ(stars->currentStars, 3);
 }
 
 TEST_F(ZoneStoreTest, APurchaseThenARestartRestoresTheStationsStateWithoutCountingOrRaisingAgain) {
