@@ -17,11 +17,17 @@
 #include "framework/BuildTools/BuildSetting.h"
 #include "game/Config/SetupStartGameConfig.h"
 #include "game/Interaction/BuyZone.h"
+#include "game/Interaction/BuyZoneEffects.h"
 #include "game/Interaction/Cashier.h"
+#include "game/Interaction/ChangeLevel.h"
+#include "game/Interaction/HideObjectAfterBuy.h"
 #include "game/Interaction/Reception.h"
 #include "game/Interaction/RoomHR.h"
 #include "game/Interaction/RoomUpgrade.h"
+#include "game/Interaction/SaveStatusDirty.h"
+#include "game/Interaction/SetZoneOpenAfterBuy.h"
 #include "game/Interaction/Shelf.h"
+#include "game/Interaction/UnlockCommon.h"
 #include "game/Manual/SetHaveReception.h"
 #include "game/Manual/SetPurChaseBuyZone.h"
 #include "game/Model/PlayerData.h"
@@ -387,6 +393,87 @@ TEST_F(ZoneStoreTest, TheOpenAllCommandActsOnlyInADevelopmentBuildAndRegistersEa
       EXPECT_TRUE(SavedZone(2)->IsUnlocked);
     }
   }
+}
+
+TEST_F(ZoneStoreTest, ThePadsReactionsOpenShowHideAndRecordWhatTheirPurchaseChanges) {
+  Write("templates/PadSpark.template.json", R"({"objects": [{"name": "PadSpark"}]})");
+  Cashier* unlocked = nullptr;
+  Shelf* shown = nullptr;
+  Cashier* bought = nullptr;
+  engine::GameObject* sign = nullptr;
+  Open([&] {
+    unlocked = &MakeDesk("OtherDesk");
+    shown = &MakeGoodsShelf("Shelf");
+    bought = &MakeDesk("Desk");
+    ZonePurchase* otherZone = MakeZone({.name = "Other", .id = 2, .withPad = false}, *unlocked).zone;
+    ZonePurchase* nextZone = MakeZone({.name = "Next", .id = 3}, *shown).zone;
+    sign = &engine::GameObject::Create("Sign");
+    engine::GameObject* hidden = sign;
+    MakeZone({.name = "Paid",
+              .id = 1,
+              .setZoneDefault = true,
+              .padExtras =
+                  [otherZone, nextZone, hidden](engine::GameObject& pad) {
+                    BuyZone* area = pad.GetComponent<BuyZone>();
+                    auto& unlock = pad.AddComponent<UnlockCommon>();
+                    unlock._zonePurchase = engine::Ref<ZonePurchase>(otherZone);
+                    unlock._buyZone = engine::Ref<BuyZone>(area);
+                    pad.AddComponent<SetZoneOpenAfterBuy>()._zonePurchase =
+                        engine::Ref<ZonePurchase>(nextZone);
+                    auto& hide = pad.AddComponent<HideObjectAfterBuy>();
+                    hide._buyZone = engine::Ref<BuyZone>(area);
+                    hide._objNeedHide = engine::Ref<engine::GameObject>(hidden);
+                    auto& effects = pad.AddComponent<BuyZoneEffects>();
+                    effects._spawnEffect = engine::Resources::Load<engine::Template>("templates/PadSpark");
+                    effects._offset = {0, 2, 0};
+                    pad.GetTransform().SetPosition({4, 0, 4});
+                  }},
+             *bought);
+    made.back().pad->GetComponent<HideObjectAfterBuy>()->_zonePurchase =
+        engine::Ref<ZonePurchase>(made.back().zone);
+    bought->GetGameObject().AddComponent<SaveStatusDirty>()._zonePurchase =
+        engine::Ref<ZonePurchase>(made.back().zone);
+  });
+  EXPECT_TRUE(sign->ActiveSelf());  // shown while its zone is locked
+  EXPECT_FALSE(made[1].pad->GetGameObject().ActiveSelf());
+  const size_t roots = runtime->Scenes().ActiveScene().RootCount();
+
+  made[2].pad->SpawnItemHolder();
+  EXPECT_TRUE(made[0].zone->IsUnlocked);
+  EXPECT_TRUE(unlocked->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(made[1].pad->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(sign->ActiveSelf());
+  EXPECT_EQ(runtime->Scenes().ActiveScene().RootCount(), roots + 1);  // the effect copy
+
+  bought->TableDirty.Raise(true);
+  Step(1);
+  EXPECT_TRUE(SavedZone(1)->IsDirty);
+  EXPECT_TRUE(SavedZone(2)->IsUnlocked);
+}
+
+TEST_F(ZoneStoreTest, TheWorldMapExitLoadsTheMapOnlyOnceItsButtonIsUnlocked) {
+  Player* player = nullptr;
+  Open([&] {
+    engine::GameObject& exit = engine::GameObject::Create("Exit");
+    exit.AddComponent<engine::BoxCollider>().SetSize({2, 2, 2});
+    exit.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    exit.AddComponent<ChangeLevel>();
+    engine::GameObject& figure = engine::GameObject::Create("Player");
+    figure.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
+    player = &figure.AddComponent<Player>();
+    figure.GetTransform().SetPosition({10, 0, 0});
+  });
+  runtime->Scenes().AddToBuildList("WorldMap", "scenes/WorldMap");
+  runtime->Scenes().Builders().Register("scenes/WorldMap", [] {});
+  player->GetTransform().SetPosition({0, 0, 0});
+  Step(2);
+  EXPECT_EQ(runtime->Scenes().ActiveScene().Path(), "scenes/Store0");
+  player->GetTransform().SetPosition({10, 0, 0});
+  Step(2);
+  Store().SetInt("ShowButtonStore", 1);
+  player->GetTransform().SetPosition({0, 0, 0});
+  Step(2);
+  EXPECT_EQ(runtime->Scenes().ActiveScene().Path(), "scenes/WorldMap");
 }
 
 // Marks where the last effect taken from its pool was put.
