@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "CoreLib/Runtime/Core/KEvent.h"
 #include "CoreLib/Runtime/System/KPool.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/SphereCollider.h"
 #include "framework/BuildTools/BuildSetting.h"
@@ -37,6 +39,7 @@
 #include "game/Systems/SaveSystem.h"
 #include "game/Systems/SavedRecord.h"
 #include "game/Systems/ZonePurchase.h"
+#include "game/UI/ButtonTutorialType.h"
 #include "game/UI/SetActiveBtnMap.h"
 #include "game/UI/SetActiveBtnQuest.h"
 #include "game/UI/StarLevelSystem.h"
@@ -333,9 +336,19 @@ TEST_F(ZoneStoreTest, AQuestMarkerWhoseButtonIsShownRunsNothingAfterThePurchase)
     testing::SetEditorField(*made[0].zone, "_zoneAfterBuy", engine::Ref<ZonePurchase>(made[1].zone));
     EXPECT_TRUE(made[0].zone->HasActiveQuestBtn());
     questButton->SetActive(shown);
+    std::vector<ButtonTutorialType> hints;
+    vn::corelib::KEvent::AddListener(
+        "SHOW_BUTTON_TUTORIAL",
+        engine::Action<ButtonTutorialType, engine::ui::RectTransform*>(
+            [&](ButtonTutorialType type, engine::ui::RectTransform*) { hints.push_back(type); }));
     made[0].pad->SpawnItemHolder();
     Step(70);  // a little over a second
     EXPECT_TRUE(questButton->ActiveSelf());
+    // The hand hint points at the button it has just shown.
+    EXPECT_EQ(hints.size(), shown ? 0u : 1u);
+    if (!hints.empty()) {
+      EXPECT_EQ(hints[0], ButtonTutorialType::DailyQuest);
+    }
     EXPECT_EQ(made[1].pad->GetGameObject().ActiveSelf(), !shown);
     EXPECT_EQ(Store().GetInt("ShowBtnQuest"), shown ? 0 : 1);
   }
