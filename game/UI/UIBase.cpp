@@ -2,6 +2,11 @@
 
 namespace Kestrolane::UI {
 
+void UIBase::Awake() {
+  if (!canvasGroup)
+    canvasGroup = engine::Ref<engine::ui::CanvasGroup>(GetComponent<engine::ui::CanvasGroup>());
+}
+
 void UIBase::ShowUI() {
   engine::ui::CanvasGroup* group = canvasGroup.Get();
   if (group == nullptr) return;

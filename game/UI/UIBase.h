@@ -24,6 +24,11 @@ class UIBase : public engine::Behaviour {
   void VisitFields(V& v) {
     v("canvasGroup", canvasGroup);
   }
+
+ protected:
+  // Takes the canvas group on the panel's own object when none is set; a panel that overrides it
+  // calls this one too.
+  void Awake() override;
 };
 
 }  // namespace Kestrolane::UI
