@@ -248,6 +248,46 @@ TEST_F(BonusPickupsTest, CleanerBonusBringsTheCleanerToItsStartAndSendsItAway) {
   EXPECT_FALSE(cleaner.ActiveSelf());
 }
 
+TEST_F(BonusPickupsTest, BoughtZonesNineTenElevenStartTheirKindsOnceEachAlsoAfterARestart) {
+  for (int run = 0; run < 2; ++run) {
+    if (run == 1) {
+      Store().Flush();
+      Restart();
+      InstallPlayerVariables();
+    }
+    auto& saveObject = engine::GameObject::Create("Save");
+    SaveSystem& save = saveObject.AddComponent<SaveSystem>();
+    save.Initialize();
+    ManagerBonus& spawner = MakeSpawner(3);
+    spawner.isHaveRewardStaffCleaner = true;
+    engine::GameObject::Create("Game").AddComponent<Game>();
+    if (run == 0) {
+      auto zone = [](int32_t id) {
+        UnlockableItemData data;
+        data.Id = id;
+        data.IsUnlocked = true;
+        return data;
+      };
+      save.Data.UnlockableItemsData = {zone(9), zone(10), zone(11)};
+    }
+    save.SaveData();
+    save.SaveData();
+    EXPECT_TRUE(spawner.AlreadyAdsRVMoney && spawner.AlreadyAdsRVSpeed && spawner.AlreadyAdsRVStaffCleaner)
+        << run;
+    // Money and speed every 30 s, the cleaner every 45 s, one routine each; a pickup lives 10 s.
+    const auto kinds = [this] {
+      std::vector<Kind> found;
+      for (engine::GameObject* pickup : Pickups())
+        found.push_back(pickup->GetComponent<TriggerBonus>()->typeBonus);
+      return found;
+    };
+    Frames(30 * 64 + 2);
+    EXPECT_THAT(kinds(), ::testing::UnorderedElementsAre(Kind::Money, Kind::Speed)) << run;
+    Frames(15 * 64);
+    EXPECT_THAT(kinds(), ::testing::ElementsAre(Kind::StaffCleaner)) << run;
+  }
+}
+
 // A bill pile of the "BonusBill" pool on a 2 × 2 × 2 grid from S at (0, 1, 0), steps 0.5 along x,
 // 0.4 up per layer.
 class BonusMoneyPileTest : public BonusPickupsTest {
