@@ -37,6 +37,15 @@ using Kind = ManagerBonus::TypeBonus;
 class BonusPickupsTest : public testing::PlayerFigureTest {
  protected:
   BonusPickupsTest() {
+    LoadTemplates();
+    player = &MakePlayer(
+        3, [](engine::GameObject& figure) { figure.AddComponent<engine::SphereCollider>().SetRadius(0.3f); });
+    player->GetTransform().SetPosition({50, 0, 0});
+  }
+
+  // The templates and their record, read in the current run; a test that restarts drops them before
+  // the restart (they belong to the run that read them) and reads them again after it.
+  void LoadTemplates() {
     engine::RegisterWorldComponents();
     config = std::make_shared<BonusRewardConfig>(BonusRewardConfig{60, 30, 45, 10});
     Write(
@@ -53,9 +62,6 @@ class BonusPickupsTest : public testing::PlayerFigureTest {
               std::to_string(kind) + R"(, "moneyReward": 25, "_bonusRewardConfig": {"ref": 1}}}]}]})");
       templates.push_back(engine::Resources::Load<engine::Template>(std::string("templates/") + name));
     }
-    player = &MakePlayer(
-        3, [](engine::GameObject& figure) { figure.AddComponent<engine::SphereCollider>().SetRadius(0.3f); });
-    player->GetTransform().SetPosition({50, 0, 0});
   }
 
   ManagerBonus& MakeSpawner(int points, bool withTemplates = true) {
@@ -252,8 +258,10 @@ TEST_F(BonusPickupsTest, BoughtZonesNineTenElevenStartTheirKindsOnceEachAlsoAfte
   for (int run = 0; run < 2; ++run) {
     if (run == 1) {
       Store().Flush();
+      templates.clear();
       Restart();
       InstallPlayerVariables();
+      LoadTemplates();
     }
     auto& saveObject = engine::GameObject::Create("Save");
     SaveSystem& save = saveObject.AddComponent<SaveSystem>();
