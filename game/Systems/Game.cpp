@@ -6,6 +6,7 @@
 #include "CoreLib/Runtime/Core/KEvent.h"
 #include "engine/core/Runtime.h"
 #include "framework/LaunchOps/Analytics/AnalyticsHelper.h"
+#include "game/Bonus/ManagerBonus.h"
 #include "game/Client/Client.h"
 #include "game/Model/PlayerData.h"
 #include "game/Systems/Constants.h"
@@ -273,6 +274,21 @@ void Game::OnCheckTurnOnAds() {
   unlockFor(data.TurnOnAdsRVMoney, 9);
   unlockFor(data.TurnOnAdsRVSpeed, 10);
   unlockFor(data.TurnOnAdsRVStaffCleaner, 11);
+  // Each switched-on kind starts its pickups once per scene.
+  ManagerBonus* bonus = ManagerBonus::Instance();
+  if (bonus == nullptr) return;
+  if (data.TurnOnAdsRVMoney && !bonus->AlreadyAdsRVMoney) {
+    bonus->AlreadyAdsRVMoney = true;
+    bonus->TurnOnRewardMoney();
+  }
+  if (data.TurnOnAdsRVSpeed && !bonus->AlreadyAdsRVSpeed) {
+    bonus->AlreadyAdsRVSpeed = true;
+    bonus->TurnOnRewardSpeed();
+  }
+  if (data.TurnOnAdsRVStaffCleaner && !bonus->AlreadyAdsRVStaffCleaner) {
+    bonus->AlreadyAdsRVStaffCleaner = true;
+    bonus->TurnOnHireStaffCleaner();
+  }
 }
 
 int32_t Game::CandidateForDraw(float r, size_t typeCount) {

@@ -39,7 +39,7 @@
 #include "game/Systems/SaveSystem.h"
 #include "game/Systems/SavedRecord.h"
 #include "game/Systems/ZonePurchase.h"
-#include "game/UI/ButtonTutorialType.h"
+#include "game/Manual/ButtonTutorialType.h"
 #include "game/UI/SetActiveBtnMap.h"
 #include "game/UI/SetActiveBtnQuest.h"
 #include "game/UI/StarLevelSystem.h"

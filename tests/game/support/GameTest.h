@@ -82,8 +82,9 @@ class GameTest : public ::testing::Test {
   std::filesystem::path data;
   std::unique_ptr<engine::Runtime> runtime;
   engine::CaptureLogSink log;
-  // The fixed wall clock of UseWallClock, in UTC Unix seconds.
+  // The fixed wall clock of UseWallClock, in UTC Unix seconds, and its local offset.
   std::optional<int64_t> wallClockSeconds;
+  int32_t wallClockOffsetSeconds = 0;
 
  private:
   void Start() {
@@ -91,7 +92,9 @@ class GameTest : public ::testing::Test {
     options.contentPath = root;
     options.dataPath = data;
     if (wallClockSeconds) {
-      options.wallClock = [this] { return engine::WallClockReading{*wallClockSeconds * 1000000, 0}; };
+      options.wallClock = [this] {
+        return engine::WallClockReading{*wallClockSeconds * 1000000, wallClockOffsetSeconds};
+      };
     }
     runtime = std::make_unique<engine::Runtime>(options);
     runtime->GetLog().AddSink(log);
