@@ -4,6 +4,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
+#include "game/StoreV2/GlobalSO.h"
+#include "packages/sharedvars/ScriptableBool.h"
 #include "packages/tween/Ease.h"
 #include "packages/tween/LoopType.h"
 #include "packages/tween/Tweens.h"
@@ -49,6 +51,10 @@ void SystemTutorial::SetPosition(engine::Transform& pos, bool /*isMoveCam*/) {
 void SystemTutorial::HideArrow() {
   if (engine::GameObject* arrow = _arrow.Get()) arrow->SetActive(false);
   _tween.Kill();
+}
+
+void SystemTutorial::SetActiveJoystick(bool isActive) {
+  if (auto* enable = GlobalSO::GetSO<sharedvars::ScriptableBool>("input_enable")) enable->SetValue(isActive);
 }
 
 }  // namespace Kestrolane

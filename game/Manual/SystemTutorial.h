@@ -31,6 +31,8 @@ class SystemTutorial : public Initializable {
   // Hides the world arrow and stops its bobbing.
   void HideArrow();
   void Initialize() override { HideArrow(); }
+  // Writes the shared "input_enable" flag that the player's walker follows.
+  void SetActiveJoystick(bool isActive);
 
   bool HoldCameraMove() const { return _holdCameraMove; }
   void SetHoldCameraMove(bool hold) { _holdCameraMove = hold; }

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/world/animation/AnimationMethods.h"
 #include "engine/world/animation/StateMachineBehaviours.h"
+#include "game/AI/StaffMover.h"
 #include "game/Animations/AnimatorController.h"
 #include "game/Animations/AnimatorMoverController.h"
 #include "game/Animations/BoredBehaviour.h"
@@ -14,6 +15,8 @@
 #include "game/Box/AnimatorBoxController.h"
 #include "game/Box/Box.h"
 #include "game/Box/BoxAnimations.h"
+#include "game/Camera/CameraFollow.h"
+#include "game/Camera/CameraMove.h"
 #include "game/Client/Client.h"
 #include "game/Client/ClientMover.h"
 #include "game/Client/SetAnimHeart.h"
@@ -42,6 +45,7 @@
 #include "game/Item/Tomato.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Manager/AudioSourcePool.h"
+#include "game/Manual/LockUIFirst.h"
 #include "game/Manual/SystemTutorial.h"
 #include "game/Player/ControlSpeedUp.h"
 #include "game/Player/Inventory.h"
@@ -63,7 +67,9 @@
 #include "game/StoreV2/TweenInitializer.h"
 #include "game/Systems/Bootstrap.h"
 #include "game/Systems/Game.h"
+#include "game/Systems/HireStaff.h"
 #include "game/Systems/LoadingGame.h"
+#include "game/Systems/ManageUIUpgrade.h"
 #include "game/Systems/PlayerRewardOffline.h"
 #include "game/Systems/PlayerSetting.h"
 #include "game/Systems/SaveSystem.h"
@@ -77,6 +83,10 @@
 #include "game/Util/Runtime/ZRSoundFX.h"
 #include "game/Wallet/Money.h"
 #include "game/Wallet/WalletSetup.h"
+#include "game/kit/Components/UpgradableItem.h"
+#include "game/kit/UI/ButtonBuy.h"
+#include "game/kit/UI/ProgressBarWithItems.h"
+#include "game/kit/UI/UpgradesPanel.h"
 #include "packages/sharedvars/SharedAssetKinds.h"
 
 namespace Kestrolane {
@@ -155,6 +165,16 @@ void RegisterGameComponents() {
   ComponentTypes::Register<AutoFillGoods>("AutoFillGoods");
   ComponentTypes::Register<Shipper>("Shipper");
   ComponentTypes::Register<TriggerShipper>("TriggerShipper");
+  ComponentTypes::Register<ButtonBuy>("ButtonBuy");
+  ComponentTypes::Register<ProgressBarWithItems>("ProgressBarWithItems");
+  ComponentTypes::Register<UpgradesPanel>("UpgradesPanel");
+  ComponentTypes::Register<UpgradableItem>("UpgradableItem");
+  ComponentTypes::Register<HireStaff>("HireStaff");
+  ComponentTypes::Register<ManageUIUpgrade>("ManageUIUpgrade");
+  ComponentTypes::Register<LockUIFirst>("LockUIFirst");
+  ComponentTypes::Register<StaffMover>("StaffMover");
+  ComponentTypes::Register<CameraFollow>("CameraFollow");
+  ComponentTypes::Register<CameraMove>("CameraMove");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
