@@ -59,6 +59,8 @@
 #include "game/Manual/SetHaveReception.h"
 #include "game/Manual/SetPurChaseBuyZone.h"
 #include "game/Manual/SystemTutorial.h"
+#include "game/Opening/DelaySpawnZone.h"
+#include "game/Opening/Opening.h"
 #include "game/Player/ControlSpeedUp.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/ManagerCart.h"
@@ -203,6 +205,8 @@ void RegisterGameComponents() {
   ComponentTypes::Register<StaffMover>("StaffMover");
   ComponentTypes::Register<CameraFollow>("CameraFollow");
   ComponentTypes::Register<CameraMove>("CameraMove");
+  ComponentTypes::Register<Opening>("Opening");
+  ComponentTypes::Register<DelaySpawnZone>("DelaySpawnZone");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
