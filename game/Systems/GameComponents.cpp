@@ -92,8 +92,11 @@
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/StaffTargetPoint.h"
 #include "game/UI/AmountView.h"
+#include "game/UI/ItemAvailableLevelUp.h"
+#include "game/UI/ScreenLevelUp.h"
 #include "game/UI/SetActiveBtnMap.h"
 #include "game/UI/SetActiveBtnQuest.h"
+#include "game/UI/StarLevelSystem.h"
 #include "game/UI/UIManager.h"
 #include "game/Util/Runtime/AutoRecycle.h"
 #include "game/Util/Runtime/ZRSoundFX.h"
@@ -207,6 +210,9 @@ void RegisterGameComponents() {
   ComponentTypes::Register<CameraMove>("CameraMove");
   ComponentTypes::Register<Opening>("Opening");
   ComponentTypes::Register<DelaySpawnZone>("DelaySpawnZone");
+  ComponentTypes::Register<StarLevelSystem>("StarLevelSystem");
+  ComponentTypes::Register<ScreenLevelUp>("ScreenLevelUp");
+  ComponentTypes::Register<ItemAvailableLevelUp>("ItemAvailableLevelUp");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");

@@ -3,7 +3,8 @@
 namespace Kestrolane::UI {
 
 void UIBase::Awake() {
-  canvasGroup = engine::Ref<engine::ui::CanvasGroup>(GetComponent<engine::ui::CanvasGroup>());
+  if (!canvasGroup)
+    canvasGroup = engine::Ref<engine::ui::CanvasGroup>(GetComponent<engine::ui::CanvasGroup>());
 }
 
 void UIBase::ShowUI() {

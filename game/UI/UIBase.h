@@ -6,22 +6,29 @@
 
 namespace Kestrolane::UI {
 
-// The base of the full-screen panels over the head-up display. A panel is shown and hidden through
-// the canvas group on its own object, so a hidden panel stays enabled and keeps listening.
+// The base of the meta-game's screens: a panel shown and hidden through its canvas group, so a
+// hidden panel stays enabled and keeps listening.
 class UIBase : public engine::Behaviour {
  public:
   virtual void Open() = 0;
   virtual void Close() = 0;
 
-  // Opaque, blocking touches and interactable; nothing without a canvas group.
+  // Opaque, blocking pointer rays and interactable; nothing without a canvas group.
   void ShowUI();
-  // Transparent, letting touches through and not interactable; nothing without a canvas group.
+  // Transparent, letting pointer rays through and not interactable; nothing without a canvas group.
   void HideUI();
 
+  // Editor fields.
   engine::Ref<engine::ui::CanvasGroup> canvasGroup;
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("canvasGroup", canvasGroup);
+  }
+
  protected:
-  // Finds the canvas group; a panel that overrides it calls this one too.
+  // Without an editor-set group, takes the one on its own object; a panel that overrides it calls
+  // this one too.
   void Awake() override;
 };
 

@@ -8,6 +8,8 @@
 
 namespace Kestrolane {
 
+class ScreenLevelUp;
+
 // The store scene's head-up display coordinator. So far it relays the coordinator's purchase-progress
 // signal back to the store-completion check and shows the store-completed panel.
 class UIManager : public engine::Behaviour {
@@ -41,6 +43,8 @@ class UIManager : public engine::Behaviour {
   engine::Ref<UIElement> _panelUpgrade;
   engine::Ref<engine::GameObject> BtnStoreMap;
   engine::Ref<engine::GameObject> BtnQuest;
+  // The store's level-up screen.
+  engine::Ref<ScreenLevelUp> screenLevelUp;
 
   template <class V>
   void VisitFields(V& v) {
@@ -51,6 +55,7 @@ class UIManager : public engine::Behaviour {
     v("_panelUpgrade", _panelUpgrade);
     v("BtnStoreMap", BtnStoreMap);
     v("BtnQuest", BtnQuest);
+    v("screenLevelUp", screenLevelUp);
   }
 
  protected:
