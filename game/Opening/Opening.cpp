@@ -11,6 +11,7 @@
 #include "game/Systems/GameUtil.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/Systems/ZonePurchase.h"
+#include "game/UI/StarLevelSystem.h"
 #include "packages/sharedvars/ScriptableBool.h"
 #include "packages/tween/Tweens.h"
 
@@ -76,6 +77,7 @@ engine::Routine Opening::Sequence() {
   SetRig(false);
   if (ZonePurchase* next = _zonePurchaseNext.Get()) next->ShowObjectBuyZone();
   if (SystemTutorial* tutorial = Tutorial()) tutorial->SetActiveJoystick(true);
+  if (StarLevelSystem* stars = StarLevelSystem::instance()) stars->TriggerQueueStar();
 }
 
 void Opening::OnDisable() {

@@ -7,10 +7,12 @@
 #include "engine/math/Mathf.h"
 #include "game/Manual/LockUIFirst.h"
 #include "game/Manual/SystemTutorial.h"
+#include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
+#include "game/UI/StarLevelSystem.h"
 #include "game/kit/UI/UpgradesPanel.h"
 
 namespace Kestrolane {
@@ -245,6 +247,7 @@ UpgradableItem::UpgradeReport UpgradableItem::Report(int32_t newLevel, int32_t c
   } else {
     report.rank = std::to_string(newLevel) + "/" + std::to_string(count);
     report.upgradeType = _upgradeType == UpgradeType::Capacity ? 1 : 2;
+    if (const StarLevelSystem* stars = StarLevelSystem::instance()) report.userLevel = stars->currentLevel;
   }
   return report;
 }

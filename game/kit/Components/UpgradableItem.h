@@ -45,6 +45,7 @@ class UpgradableItem : public Initializable {
     int32_t cash = 0;         // the money counter after payment
     std::string rank;         // "level/count" of a speed or capacity row, "" otherwise
     int32_t upgradeType = 0;  // 1 for capacity, 2 for speed
+    int32_t userLevel = 0;    // the store's star level, for a speed or capacity row
   };
 
   // Loads the row's level from the save record, adding its record when it has none.

@@ -15,6 +15,7 @@
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/Systems/ZonePurchase.h"
+#include "game/UI/StarLevelSystem.h"
 #include "packages/cameras/VirtualCamera.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
 #include "tests/game/support/EditorFields.h"
@@ -141,6 +142,20 @@ TEST_F(OpeningTest, AFirstLoadPlaysTheOpeningStepByStepAndASecondLoadDoesNot) {
   EXPECT_FALSE(again.IsPlaying());
   EXPECT_FALSE(rig->ActiveSelf());
   EXPECT_TRUE(JoystickOn());
+}
+
+TEST_F(OpeningTest, StarsQueuedDuringTheOpeningArriveAtItsEnd) {
+  auto& stars = engine::GameObject::Create("Stars").AddComponent<StarLevelSystem>();
+  Frames(1);
+  const int32_t before = stars.currentStars;
+  LoadOpeningZone();
+  stars.OpenZone(true);  // the opening zone's own stars wait for the end step
+  Frames(64 * 5 - 2);
+  EXPECT_EQ(stars.currentStars, before);
+  EXPECT_EQ(stars.QueuedStarGains(), 1u);
+  Frames(2);
+  EXPECT_EQ(stars.currentStars, before + StarLevelSystem::kStarsPerZone);
+  EXPECT_EQ(stars.QueuedStarGains(), 0u);
 }
 
 TEST_F(OpeningTest, AnOpeningCutOffGivesTheJoystickBackAndSwitchesTheRigOff) {

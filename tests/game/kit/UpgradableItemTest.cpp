@@ -17,6 +17,7 @@
 #include "game/Manual/SystemTutorial.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
+#include "game/UI/StarLevelSystem.h"
 #include "game/kit/UI/ButtonBuy.h"
 #include "game/kit/UI/ProgressBarWithItems.h"
 #include "game/kit/UI/UpgradesPanel.h"
@@ -358,6 +359,9 @@ TEST_F(UpgradeRowsTest, ReportsCarryTheCurrencyPriceIdAndRankOfEachUpgrade) {
   UpgradableItem& speed = MakeRow({.id = 2, .price = 200, .priceDiamond = 3, .isEnableDefault = true});
   gem->SetValue(20);
   money->SetValue(1000);
+  auto& stars = engine::GameObject::Create("Stars").AddComponent<StarLevelSystem>();
+  Frames(1);
+  stars.currentLevel = 3;
 
   // The free first hire still reports the price of the next buy.
   hire.TryToUpgradeItem();
@@ -387,6 +391,7 @@ TEST_F(UpgradeRowsTest, ReportsCarryTheCurrencyPriceIdAndRankOfEachUpgrade) {
     EXPECT_EQ(speed.LastReport()->cash, step.cash) << step.rank;
     EXPECT_EQ(speed.LastReport()->rank, step.rank);
     EXPECT_EQ(speed.LastReport()->upgradeType, 1);
+    EXPECT_EQ(speed.LastReport()->userLevel, 3);
   }
   EXPECT_EQ(Store().GetInt("Stage_2_Staff_Upgrade_Gem"), 2);
   EXPECT_EQ(Store().GetInt("Stage_2_Staff_Upgrade_Money"), 1);
