@@ -24,7 +24,7 @@ namespace packages {
 namespace {
 
 // A runtime over a content folder holding one scene: the main camera with its brain, a player, and
-// an inactive rig of two virtual cameras that follow the player.
+// an inactive rig of the opening's two virtual cameras that follow the player.
 class PackageContentTest : public ::testing::Test {
  protected:
   PackageContentTest() : root(MakeRoot()), runtime(Options(root)) {
@@ -42,7 +42,10 @@ class PackageContentTest : public ::testing::Test {
       {"id": 4, "name": "CamBlendList", "active": false, "children": [
         {"id": 5, "name": "FollowPlayer",
          "components": [{"type": "VirtualCamera", "fields": {"follow": {"ref": 2},
-           "followOffset": [0, 8, -6], "orthographicSize": 6, "priority": 20}}]}]},
+           "followOffset": [0, 8, -6], "orthographicSize": 6, "priority": 20}}]},
+        {"id": 7, "name": "FollowDefault",
+         "components": [{"type": "VirtualCamera", "fields": {"follow": {"ref": 2},
+           "followOffset": [0, 12, -9], "orthographicSize": 9, "priority": 15}}]}]},
       {"id": 6, "name": "Hint", "components": [{"type": "TimelinePlayer", "fields": {"duration": 2.5}}]}
     ]})");
   }
