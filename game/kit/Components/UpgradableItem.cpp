@@ -52,14 +52,16 @@ void UpgradableItem::Awake() {
 }
 
 void UpgradableItem::Start() {
+  // Bound through a handle: a button that outlives the row ignores its presses.
+  const engine::Ref<UpgradableItem> self(this);
   if (ButtonBuy* gem = _buttonDiamond.Get(); gem != nullptr && gem->Button() != nullptr) {
-    gem->Button()->OnClick.AddListener({this, &UpgradableItem::TryToUpgradeItemByDiamond});
+    gem->Button()->OnClick.AddListener({self, &UpgradableItem::TryToUpgradeItemByDiamond});
   }
   if (ButtonBuy* ad = _buttonAds.Get(); ad != nullptr && ad->Button() != nullptr) {
-    ad->Button()->OnClick.AddListener({this, &UpgradableItem::OnClickTryGetReward});
+    ad->Button()->OnClick.AddListener({self, &UpgradableItem::OnClickTryGetReward});
   }
   if (ButtonBuy* buy = _buttonBuy.Get(); buy != nullptr && buy->Button() != nullptr) {
-    buy->Button()->OnClick.AddListener({this, &UpgradableItem::TryToUpgradeItem});
+    buy->Button()->OnClick.AddListener({self, &UpgradableItem::TryToUpgradeItem});
   }
   CalculatePrice();
   UpdateState();
