@@ -14,6 +14,11 @@ namespace {
 constexpr float kUnmeasuredSqrLength = 9.9999994e-11f;
 constexpr float kZeroOffsetLength = 1e-5f;
 
+bool InTransfer() {
+  const ManagerTransferMap* map = ManagerTransferMap::Instance();
+  return map != nullptr && map->InTransfer();
+}
+
 }  // namespace
 
 void CameraFollow::Start() {
@@ -34,7 +39,7 @@ void CameraFollow::MeasureOffset() {
 }
 
 void CameraFollow::FollowTarget(engine::Vector3 target) {
-  if (ManagerTransferMap::IsInTransfer()) return;
+  if (InTransfer()) return;
   if (offset.SqrMagnitude() < kUnmeasuredSqrLength) MeasureOffset();
   const engine::Vector3 position = offset.Magnitude() > kZeroOffsetLength ? target + offset : target;
   tween::Move(GetTransform(), position + engine::Vector3(0.0f, offsetDown, 0.0f), moveDuration);

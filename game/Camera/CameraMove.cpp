@@ -8,13 +8,22 @@
 #include "game/TransferMap/ManagerTransferMap.h"
 
 namespace Kestrolane {
+namespace {
+
+// The map's cameras stay still while its transfer into a store runs.
+bool InTransfer() {
+  const ManagerTransferMap* map = ManagerTransferMap::Instance();
+  return map != nullptr && map->InTransfer();
+}
+
+}  // namespace
 
 void CameraMove::Awake() {
   _transform = &GetTransform();
 }
 
 void CameraMove::Update() {
-  if (ManagerTransferMap::IsInTransfer() || !isMoveCamera) return;
+  if (InTransfer() || !isMoveCamera) return;
   engine::input::Input& input = engine::input::Input::Current();
   if (!input.TouchscreenPresent()) return;
   HandlePointer(input.GetTouchscreen().PrimaryTouch());

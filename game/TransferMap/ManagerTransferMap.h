@@ -10,11 +10,6 @@ class ManagerTransferMap : public engine::Behaviour {
   // The first coordinator created in the run, while it lives.
   static ManagerTransferMap* Instance();
   // True while a transfer into a store runs.
-  static bool IsInTransfer() {
-    const ManagerTransferMap* map = Instance();
-    return map != nullptr && map->InTransfer();
-  }
-
   bool InTransfer() const { return _inTransfer; }
   void SetInTransfer(bool inTransfer) { _inTransfer = inTransfer; }
 
