@@ -1,12 +1,18 @@
 #include "packages/PackageComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "packages/cameras/CameraBrain.h"
+#include "packages/cameras/VirtualCamera.h"
 #include "packages/joystick/Joystick.h"
+#include "packages/timeline/TimelinePlayer.h"
 
 namespace packages {
 
 void RegisterPackageComponents() {
   engine::ComponentTypes::Register<joystick::Joystick>("Joystick");
+  engine::ComponentTypes::Register<cameras::VirtualCamera>("VirtualCamera");
+  engine::ComponentTypes::Register<cameras::CameraBrain>("CameraBrain");
+  engine::ComponentTypes::Register<timeline::TimelinePlayer>("TimelinePlayer");
 }
 
 }  // namespace packages

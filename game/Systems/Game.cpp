@@ -9,6 +9,7 @@
 #include "game/Bonus/ManagerBonus.h"
 #include "game/Client/Client.h"
 #include "game/Model/PlayerData.h"
+#include "game/Opening/Opening.h"
 #include "game/Systems/Constants.h"
 #include "game/Systems/PlayerRewardOffline.h"
 #include "game/Systems/PlayerSetting.h"
@@ -176,6 +177,7 @@ void Game::OnSpawned(GoodsHolder* holder) {
   if (auto* shelf = dynamic_cast<Shelf*>(holder)) AddShelf(shelf, true);
   if (auto* desk = dynamic_cast<Cashier*>(holder)) AddCashier(desk);
   if (auto* generator = dynamic_cast<GoodsGenerator*>(holder)) GoodsSpawners.emplace_back(generator);
+  if (auto* opening = dynamic_cast<Opening*>(holder)) opening->Init();
   int32_t* entry = ProgressEntry();
   if (entry == nullptr) return;
   PurchaseProgress = *entry + 1;

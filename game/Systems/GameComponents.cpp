@@ -3,6 +3,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/world/animation/AnimationMethods.h"
 #include "engine/world/animation/StateMachineBehaviours.h"
+#include "game/AI/StaffMover.h"
 #include "game/Animations/AnimatorController.h"
 #include "game/Animations/AnimatorMoverController.h"
 #include "game/Animations/BoredBehaviour.h"
@@ -20,6 +21,8 @@
 #include "game/Box/AnimatorBoxController.h"
 #include "game/Box/Box.h"
 #include "game/Box/BoxAnimations.h"
+#include "game/Camera/CameraFollow.h"
+#include "game/Camera/CameraMove.h"
 #include "game/Client/Client.h"
 #include "game/Client/ClientMover.h"
 #include "game/Client/SetAnimHeart.h"
@@ -61,9 +64,12 @@
 #include "game/Item/Tomato.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Manager/AudioSourcePool.h"
+#include "game/Manual/LockUIFirst.h"
 #include "game/Manual/SetHaveReception.h"
 #include "game/Manual/SetPurChaseBuyZone.h"
 #include "game/Manual/SystemTutorial.h"
+#include "game/Opening/DelaySpawnZone.h"
+#include "game/Opening/Opening.h"
 #include "game/Player/ControlSpeedUp.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/ManagerCart.h"
@@ -84,7 +90,9 @@
 #include "game/StoreV2/TweenInitializer.h"
 #include "game/Systems/Bootstrap.h"
 #include "game/Systems/Game.h"
+#include "game/Systems/HireStaff.h"
 #include "game/Systems/LoadingGame.h"
+#include "game/Systems/ManageUIUpgrade.h"
 #include "game/Systems/PlayerRewardOffline.h"
 #include "game/Systems/PlayerSetting.h"
 #include "game/Systems/SaveSystem.h"
@@ -106,6 +114,10 @@
 #include "game/Util/Runtime/ZRSoundFX.h"
 #include "game/Wallet/Money.h"
 #include "game/Wallet/WalletSetup.h"
+#include "game/kit/Components/UpgradableItem.h"
+#include "game/kit/UI/ButtonBuy.h"
+#include "game/kit/UI/ProgressBarWithItems.h"
+#include "game/kit/UI/UpgradesPanel.h"
 #include "packages/sharedvars/SharedAssetKinds.h"
 
 namespace Kestrolane {
@@ -209,6 +221,18 @@ void RegisterGameComponents() {
   ComponentTypes::Register<MoneyAreaTable>("MoneyAreaTable");
   ComponentTypes::Register<MoneyAreaBooth>("MoneyAreaBooth");
   ComponentTypes::Register<MoneyAreaFroster>("MoneyAreaFroster");
+  ComponentTypes::Register<ButtonBuy>("ButtonBuy");
+  ComponentTypes::Register<ProgressBarWithItems>("ProgressBarWithItems");
+  ComponentTypes::Register<UpgradesPanel>("UpgradesPanel");
+  ComponentTypes::Register<UpgradableItem>("UpgradableItem");
+  ComponentTypes::Register<HireStaff>("HireStaff");
+  ComponentTypes::Register<ManageUIUpgrade>("ManageUIUpgrade");
+  ComponentTypes::Register<LockUIFirst>("LockUIFirst");
+  ComponentTypes::Register<StaffMover>("StaffMover");
+  ComponentTypes::Register<CameraFollow>("CameraFollow");
+  ComponentTypes::Register<CameraMove>("CameraMove");
+  ComponentTypes::Register<Opening>("Opening");
+  ComponentTypes::Register<DelaySpawnZone>("DelaySpawnZone");
   ComponentTypes::Register<StarLevelSystem>("StarLevelSystem");
   ComponentTypes::Register<ScreenLevelUp>("ScreenLevelUp");
   ComponentTypes::Register<ItemAvailableLevelUp>("ItemAvailableLevelUp");

@@ -7,6 +7,7 @@
 #include "engine/core/Wait.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/Shelf.h"
+#include "game/Opening/Opening.h"
 #include "game/Player/Player.h"
 #include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
@@ -94,6 +95,8 @@ void ZonePurchase::RestoreStation() {
   }
   // The shelf puts back its goods and waiting customers from this zone's copies.
   if (auto* shelf = dynamic_cast<Shelf*>(station); shelf != nullptr && IsUnlocked) shelf->InitShelf();
+  // An opening zone found bought plays the store's opening once.
+  if (auto* opening = dynamic_cast<Opening*>(station); opening != nullptr && IsUnlocked) opening->Init();
 }
 
 void ZonePurchase::UnlockZone() {

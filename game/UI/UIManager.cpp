@@ -45,49 +45,49 @@ void CheckShowButtonTutorial(engine::GameObject* button, std::string_view doneKe
   if (engine::Runtime::Current().Preferences().GetInt(doneKey, 0) != 0) return;
   vn::corelib::KEvent::Dispatch("SHOW_BUTTON_TUTORIAL", type,
                                 button->GetComponent<engine::ui::RectTransform>());
-  engine::Log& GetLog() {
-    return engine::Runtime::Current().GetLog();
-  }
+}
 
-  engine::KeyValueStore& Preferences() {
-    return engine::Runtime::Current().Preferences();
-  }
+engine::Log& GetLog() {
+  return engine::Runtime::Current().GetLog();
+}
 
-  void SetActiveIfSet(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.Get()) live->SetActive(active);
-  }
+engine::KeyValueStore& Preferences() {
+  return engine::Runtime::Current().Preferences();
+}
 
-  std::string StoreIds(const OfflineRewardData& data) {
-    std::string ids;
-    for (const StoreData& store : data.Stores) ids += (ids.empty() ? "" : ", ") + std::to_string(store.id);
-    return "[" + ids + "]";
-  }
+void SetActiveIfSet(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (engine::GameObject* live = object.Get()) live->SetActive(active);
+}
 
-  // The level row of the store with `index` in the record: its configuration entry and the entry's row
-  // at the record's level, or null with an error naming the list and the index.
-  const DataOfflineReward* OfflineRow(const OfflineRewardData& data, int32_t index) {
-    engine::Log& log = engine::Runtime::Current().GetLog();
-    if (index < 0 || static_cast<size_t>(index) >= data.Stores.size()) {
-      log.Error("UIManager: no offline-income entry " + std::to_string(index) + " in Stores " +
-                StoreIds(data));
-      return nullptr;
-    }
-    const Game* game = Game::instance();
-    const Store* store = game != nullptr ? game->GetStoreById(index) : nullptr;
-    if (store == nullptr) {
-      log.Error("UIManager: no configured store with id " + std::to_string(index) + " for Stores " +
-                StoreIds(data));
-      return nullptr;
-    }
-    const int32_t levelReward = data.Stores[static_cast<size_t>(index)].levelReward;
-    if (levelReward < 0 || static_cast<size_t>(levelReward) >= store->DataOfflineRewards.size()) {
-      log.Error("UIManager: levelReward " + std::to_string(levelReward) + " of store " +
-                std::to_string(index) + " is outside its DataOfflineRewards of " +
-                std::to_string(store->DataOfflineRewards.size()));
-      return nullptr;
-    }
-    return &store->DataOfflineRewards[static_cast<size_t>(levelReward)];
+std::string StoreIds(const OfflineRewardData& data) {
+  std::string ids;
+  for (const StoreData& store : data.Stores) ids += (ids.empty() ? "" : ", ") + std::to_string(store.id);
+  return "[" + ids + "]";
+}
+
+// The level row of the store with `index` in the record: its configuration entry and the entry's row
+// at the record's level, or null with an error naming the list and the index.
+const DataOfflineReward* OfflineRow(const OfflineRewardData& data, int32_t index) {
+  engine::Log& log = engine::Runtime::Current().GetLog();
+  if (index < 0 || static_cast<size_t>(index) >= data.Stores.size()) {
+    log.Error("UIManager: no offline-income entry " + std::to_string(index) + " in Stores " + StoreIds(data));
+    return nullptr;
   }
+  const Game* game = Game::instance();
+  const Store* store = game != nullptr ? game->GetStoreById(index) : nullptr;
+  if (store == nullptr) {
+    log.Error("UIManager: no configured store with id " + std::to_string(index) + " for Stores " +
+              StoreIds(data));
+    return nullptr;
+  }
+  const int32_t levelReward = data.Stores[static_cast<size_t>(index)].levelReward;
+  if (levelReward < 0 || static_cast<size_t>(levelReward) >= store->DataOfflineRewards.size()) {
+    log.Error("UIManager: levelReward " + std::to_string(levelReward) + " of store " + std::to_string(index) +
+              " is outside its DataOfflineRewards of " + std::to_string(store->DataOfflineRewards.size()));
+    return nullptr;
+  }
+  return &store->DataOfflineRewards[static_cast<size_t>(levelReward)];
+}
 
 }  // namespace
 
@@ -230,29 +230,31 @@ void UIManager::CheckShowTutorialDailyQuest() {
 
 void UIManager::CheckShowTutorialMap() {
   CheckShowButtonTutorial(BtnStoreMap.Get(), Constants::ShowTutorialMap, ButtonTutorialType::WorldMap);
-  void UIManager::ShowSystemLoading() {
-    if (Game* game = Game::instance()) {
-      if (SystemTutorial* tutorial = game->SystemTutorial.Get()) tutorial->SetActiveJoystick(false);
-    }
-    SetActiveIfSet(screenSystemLoading, true);
-  }
+}
 
-  void UIManager::HideSystemLoading() {
-    if (Game* game = Game::instance()) {
-      if (SystemTutorial* tutorial = game->SystemTutorial.Get()) tutorial->SetActiveJoystick(true);
-    }
-    SetActiveIfSet(screenSystemLoading, false);
+void UIManager::ShowSystemLoading() {
+  if (Game* game = Game::instance()) {
+    if (SystemTutorial* tutorial = game->SystemTutorial.Get()) tutorial->SetActiveJoystick(false);
   }
+  SetActiveIfSet(screenSystemLoading, true);
+}
 
-  std::string UIManager::FormatMoney(int32_t value) {
-    return AmountView::FormatMoney(value);
+void UIManager::HideSystemLoading() {
+  if (Game* game = Game::instance()) {
+    if (SystemTutorial* tutorial = game->SystemTutorial.Get()) tutorial->SetActiveJoystick(true);
   }
+  SetActiveIfSet(screenSystemLoading, false);
+}
 
-  std::string UIManager::FormatTimeDelivery(float timeInSeconds) {
-    if (!(timeInSeconds > 0.0f) || !std::isfinite(timeInSeconds)) timeInSeconds = 0.0f;
-    const int32_t minutes = static_cast<int32_t>(std::floor(timeInSeconds / 60.0f));
-    const int32_t seconds = static_cast<int32_t>(std::floor(std::fmod(timeInSeconds, 60.0f)));
-    return engine::Format("{0}m:{1:00}s", minutes, seconds);
-  }
+std::string UIManager::FormatMoney(int32_t value) {
+  return AmountView::FormatMoney(value);
+}
+
+std::string UIManager::FormatTimeDelivery(float timeInSeconds) {
+  if (!(timeInSeconds > 0.0f) || !std::isfinite(timeInSeconds)) timeInSeconds = 0.0f;
+  const int32_t minutes = static_cast<int32_t>(std::floor(timeInSeconds / 60.0f));
+  const int32_t seconds = static_cast<int32_t>(std::floor(std::fmod(timeInSeconds, 60.0f)));
+  return engine::Format("{0}m:{1:00}s", minutes, seconds);
+}
 
 }  // namespace Kestrolane

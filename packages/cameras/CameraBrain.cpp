@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
+#include "engine/world/camera/Camera.h"
 #include "packages/cameras/CameraRegistry.h"
 
 namespace cameras {
@@ -65,7 +66,11 @@ void CameraBrain::Show(const CameraPose& pose) {
   transform.SetRotation(pose.rotation);
   _shownSize = pose.orthographicSize;
   _hasShown = true;
-  if (_lens) _lens(pose.orthographicSize);
+  if (_lens) {
+    _lens(pose.orthographicSize);
+  } else if (engine::Camera* camera = GetGameObject().GetComponent<engine::Camera>()) {
+    camera->SetOrthographicSize(pose.orthographicSize);
+  }
 }
 
 }  // namespace cameras

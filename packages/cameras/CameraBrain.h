@@ -23,7 +23,8 @@ class CameraBrain : public engine::Behaviour {
   // Seconds of a blend; 0 or less cuts. A blend under way keeps the time it started with.
   float DefaultBlend() const { return _defaultBlend; }
   void SetDefaultBlend(float seconds) { _defaultBlend = seconds; }
-  // Receives the orthographic size each frame.
+  // Receives the orthographic size each frame. Without one, the size goes to the engine camera on
+  // the brain's object, if there is one.
   void SetLensOutput(engine::Action<float> setOrthographicSize) { _lens = std::move(setOrthographicSize); }
 
   // The camera shown or blended to, or null before the brain has shown one.
@@ -31,6 +32,11 @@ class CameraBrain : public engine::Behaviour {
   bool IsBlending() const { return _blending; }
   // The part of the blend under way that has passed, 0 to 1; 1 when not blending.
   float BlendProgress() const;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("defaultBlend", _defaultBlend);
+  }
 
  protected:
   void OnEnable() override;

@@ -29,6 +29,14 @@ class VirtualCamera : public engine::Behaviour {
   // position), the object's rotation and the camera's orthographic size.
   CameraPose State() const;
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("follow", _follow);
+    v("followOffset", _followOffset);
+    v("orthographicSize", _orthographicSize);
+    v("priority", _priority);
+  }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

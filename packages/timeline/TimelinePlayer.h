@@ -23,6 +23,11 @@ class TimelinePlayer : public engine::Behaviour {
   bool IsPlaying() const { return _playing; }
   float Time() const { return _time; }
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("duration", _duration);
+  }
+
   // With the player itself. A handler may Play() again.
   engine::Event<TimelinePlayer&> Stopped;
 
