@@ -82,7 +82,7 @@ class RunLogSink final : public engine::LogSink {
     if (level == engine::LogLevel::Warning) {
       ++warnings;
     } else {
-      ++errors;
+      if (errors++ == 0) firstError = message;
     }
     if (!_echo) return;
     std::fprintf(stderr, "%s: %s\n", engine::LogLevelName(level), message.c_str());
@@ -90,6 +90,7 @@ class RunLogSink final : public engine::LogSink {
   }
   int32_t warnings = 0;
   int32_t errors = 0;
+  std::string firstError;
 
  private:
   bool _echo;
@@ -239,6 +240,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   if (!ApplySettingsOverlay(options, result.error) || !engine::ContentScenes::Install() ||
       !runtime.Scenes().LoadScene(0)) {
     if (result.error.empty()) result.error = "the build list or its first scene cannot be loaded";
+    if (!log.firstError.empty()) result.error += ": " + log.firstError;
     result.exitCode = 1;
     return result;
   }
@@ -292,7 +294,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   PrintSummary(out, result, report, end);
 
   if (log.errors > 0) {
-    result.error += std::to_string(log.errors) + " error(s) logged\n";
+    result.error += std::to_string(log.errors) + " error(s) logged, the first: " + log.firstError + "\n";
     result.exitCode = 1;
   }
   if (options.expectServed && result.served < *options.expectServed) {

@@ -23,17 +23,17 @@ constexpr float kPixelsPerUnit = 8.0f;
 
 std::optional<sdk::Rgb> StoreColour(const engine::Collider& collider) {
   const engine::GameObject& object = collider.GetGameObject();
-  if (object.CompareTag("Ground")) return sdk::Rgb{70, 70, 78};
-  if (object.GetComponentInParent<Kestrolane::Player>()) return sdk::Rgb{255, 255, 255};
-  if (object.GetComponentInParent<Kestrolane::Client>()) return sdk::Rgb{250, 210, 60};
+  if (object.CompareTag("Ground")) return colours::kFloor;
+  if (object.GetComponentInParent<Kestrolane::Player>()) return colours::kPlayer;
+  if (object.GetComponentInParent<Kestrolane::Client>()) return colours::kCustomer;
   if (object.GetComponent<Kestrolane::MoneyArea>() || object.GetComponent<Kestrolane::MoneyHolder>())
-    return sdk::Rgb{120, 230, 120};
-  if (object.GetComponent<Kestrolane::CashierPosition>()) return sdk::Rgb{230, 120, 120};
-  if (object.GetComponentInParent<Kestrolane::Cashier>()) return sdk::Rgb{200, 50, 50};
-  if (object.GetComponentInParent<Kestrolane::Shelf>()) return sdk::Rgb{60, 140, 230};
-  if (object.GetComponentInParent<Kestrolane::GoodsGenerator>()) return sdk::Rgb{240, 140, 40};
-  if (object.GetComponentInParent<Kestrolane::ZonePurchase>()) return sdk::Rgb{190, 90, 230};
-  return sdk::Rgb{150, 150, 150};
+    return colours::kMoney;
+  if (object.GetComponent<Kestrolane::CashierPosition>()) return colours::kWorkingSpot;
+  if (object.GetComponentInParent<Kestrolane::Cashier>()) return colours::kDesk;
+  if (object.GetComponentInParent<Kestrolane::Shelf>()) return colours::kShelf;
+  if (object.GetComponentInParent<Kestrolane::GoodsGenerator>()) return colours::kGenerator;
+  if (object.GetComponentInParent<Kestrolane::ZonePurchase>()) return colours::kZone;
+  return colours::kOther;
 }
 
 bool WriteStoreSnapshot(const std::filesystem::path& path, std::string& error) {
