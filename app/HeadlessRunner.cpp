@@ -1,29 +1,16 @@
 #include "app/HeadlessRunner.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <utility>
 
 #include "CoreLib/Runtime/System/CoreLibComponents.h"
-#include "app/Autopilot.h"
 #include "app/StoreReport.h"
+#include "app/StoreSession.h"
 #include "app/StoreSnapshot.h"
-#include "engine/content/ContentScenes.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/LogSink.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Transform.h"
-#include "engine/services/json/JsonRecordReader.h"
 #include "engine/services/text/NumberParse.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/world/WorldComponents.h"
-#include "framework/BuildTools/BuildSetting.h"
 #include "framework/Core/AppServicesComponents.h"
-#include "framework/Core/Loader.h"
 #include "framework/Util/FrameworkComponents.h"
 #include "game/Systems/GameComponents.h"
 #include "packages/PackageComponents.h"
@@ -32,80 +19,7 @@ namespace store::app {
 
 namespace {
 
-// The store scenes run at 90 frames a second.
-constexpr int32_t kFramesPerSecond = 90;
-constexpr int64_t kFramesPerMinute = int64_t{kFramesPerSecond} * 60;
-constexpr const char* kVersion = "1.0.0";
-
-bool IsInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
-  std::error_code error;
-  const std::filesystem::path a = std::filesystem::weakly_canonical(file, error);
-  const std::filesystem::path b = std::filesystem::weakly_canonical(folder, error);
-  if (error) return false;
-  auto [end, at] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
-  return end == b.end();
-}
-
-// Reads the overlay onto the packaged build settings; false with `error` set when it cannot.
-bool ApplySettingsOverlay(const RunOptions& options, std::string& error) {
-  if (!options.settingsOverlay) return true;
-  const std::filesystem::path& path = *options.settingsOverlay;
-  if (IsInside(path, options.contentPath)) {
-    error = "the settings overlay must not lie under the content folder: " + path.string();
-    return false;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "the settings overlay cannot be read: " + path.string();
-    return false;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-  if (!json.is_object()) {
-    error = "the settings overlay is not a JSON object: " + path.string();
-    return false;
-  }
-  Velmorant::BuildTools::BuildSetting values = Velmorant::BuildTools::BuildSetting::singleton();
-  engine::FromJsonValue(json, values);
-  Velmorant::BuildTools::BuildSetting::Apply(std::move(values));
-  return true;
-}
-
-// Counts warnings and errors and shows them on stderr; the game's information lines stay out, so
-// stdout holds the run's own lines only.
-class RunLogSink final : public engine::LogSink {
- public:
-  explicit RunLogSink(bool echo) : _echo(echo) {}
-  void Write(engine::LogLevel level, const std::string& message, const std::string& stack) override {
-    if (level == engine::LogLevel::Info) return;
-    if (level == engine::LogLevel::Warning) {
-      ++warnings;
-    } else {
-      if (errors++ == 0) firstError = message;
-    }
-    if (!_echo) return;
-    std::fprintf(stderr, "%s: %s\n", engine::LogLevelName(level), message.c_str());
-    if (!stack.empty()) std::fprintf(stderr, "%s\n", stack.c_str());
-  }
-  int32_t warnings = 0;
-  int32_t errors = 0;
-  std::string firstError;
-
- private:
-  bool _echo;
-};
-
-bool HasLoader() {
-  engine::SceneManager& scenes = engine::Runtime::Current().Scenes();
-  for (engine::Scene* scene : {&scenes.PersistentScene(), &scenes.ActiveScene()}) {
-    for (size_t i = 0; i < scene->RootCount(); ++i) {
-      if (!scene->Root(i).GetGameObject().GetComponentsInChildren<Velmorant::Core::Loader>(true).empty())
-        return true;
-    }
-  }
-  return false;
-}
+constexpr int64_t kFramesPerMinute = int64_t{StoreSession::kFramesPerSecond} * 60;
 
 // "--name value" with a number of minutes that is finite and not negative.
 bool ReadMinutes(const std::string& name, const std::string& value, double& minutes, std::string& error) {
@@ -220,55 +134,27 @@ std::optional<RunOptions> ParseArguments(const std::vector<std::string>& argumen
 
 RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   RunResult result;
-  engine::RuntimeOptions runtimeOptions;
-  runtimeOptions.contentPath = options.contentPath;
-  runtimeOptions.dataPath = options.dataPath;
-  runtimeOptions.randomSeed = options.seed;
-  // A release version: the app refuses to run a version that is not one.
-  runtimeOptions.application.Version = kVersion;
-  runtimeOptions.application.ProductName = "Store Idle";
-  engine::Runtime runtime(std::move(runtimeOptions));
-  RunLogSink log(options.echoLog);
-  runtime.GetLog().AddSink(log);
-  struct RemoveSink {
-    engine::Runtime& runtime;
-    RunLogSink& log;
-    ~RemoveSink() { runtime.GetLog().RemoveSink(log); }
-  } removeSink{runtime, log};
-
-  RegisterAllComponents();
-  if (!ApplySettingsOverlay(options, result.error) || !engine::ContentScenes::Install() ||
-      !runtime.Scenes().LoadScene(0)) {
-    if (result.error.empty()) result.error = "the build list or its first scene cannot be loaded";
-    if (!log.firstError.empty()) result.error += ": " + log.firstError;
+  StoreSession session(options);
+  if (!session.Opened()) {
+    result.error = session.Error();
     result.exitCode = 1;
     return result;
   }
-
-  const float frameTime = 1.0f / kFramesPerSecond;
+  engine::Runtime& runtime = session.GetRuntime();
+  const StoreReport& report = session.Report();
   const int64_t frames = std::llround(options.minutes * kFramesPerMinute);
   const int64_t crashFrame = options.crashAfter ? std::llround(*options.crashAfter * kFramesPerMinute) : -1;
-  StoreReport report;
-  Autopilot autopilot;
   bool crashed = false;
-  bool bootChecked = false;
   for (int64_t frame = 0; frame < frames && !runtime.App().QuitRequested(); ++frame) {
     if (frame == crashFrame) {
       runtime.Preferences().SimulateCrash();
       crashed = true;
       break;
     }
-    if (options.autopilot) autopilot.Step();
-    runtime.Step(frameTime);
+    session.StepFrame();
     ++result.frames;
-    // Without an app loader in the boot scene the runner opens the loading scene as it would.
-    if (!bootChecked) {
-      bootChecked = true;
-      if (runtime.Scenes().ActiveScene().BuildIndex() == 0 && !HasLoader()) runtime.Scenes().LoadScene(1);
-    }
-    report.Observe();
     if ((frame + 1) % kFramesPerMinute == 0)
-      out << report.ProgressLine((frame + 1) / double{kFramesPerSecond}) << "\n";
+      out << report.ProgressLine((frame + 1) / double{StoreSession::kFramesPerSecond}) << "\n";
   }
   if (crashFrame == frames && !crashed) {
     runtime.Preferences().SimulateCrash();
@@ -289,12 +175,13 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   const EndState end{report.Zones(), report.Stars()};
   if (!crashed) runtime.Quit();
   result.flushes = runtime.Preferences().FlushCount();
-  result.warnings = log.warnings;
-  result.errors = log.errors;
+  result.warnings = session.Warnings();
+  result.errors = session.Errors();
   PrintSummary(out, result, report, end);
 
-  if (log.errors > 0) {
-    result.error += std::to_string(log.errors) + " error(s) logged, the first: " + log.firstError + "\n";
+  if (session.Errors() > 0) {
+    result.error +=
+        std::to_string(session.Errors()) + " error(s) logged, the first: " + session.FirstError() + "\n";
     result.exitCode = 1;
   }
   if (options.expectServed && result.served < *options.expectServed) {

@@ -24,16 +24,28 @@ void StoreReport::Observe() {
     _seenMoney = true;
     _money = now;
   }
-  // A desk's money rises only by a payment (a collection lowers it); a desk seen for the first time
-  // brings its restored pile, which is no payment of this run.
   const Kestrolane::Game* game = Kestrolane::Game::instance();
   if (game == nullptr) return;
   for (const engine::Ref<Kestrolane::Cashier>& ref : game->CashRegisters()) {
-    const Kestrolane::Cashier* desk = ref.Get();
-    if (desk == nullptr) continue;
-    auto [entry, added] = _deskMoney.try_emplace(desk->InstanceId(), desk->MoneyReal());
-    if (!added && desk->MoneyReal() > entry->second) ++_served;
-    entry->second = desk->MoneyReal();
+    Kestrolane::Cashier* desk = ref.Get();
+    if (desk == nullptr || _desks.contains(desk->InstanceId())) continue;
+    // The pile a desk brings back from the save is no payment of this run.
+    auto heard = std::make_unique<Desk>();
+    heard->desk = ref;
+    heard->money = desk->MoneyReal();
+    Desk* entry = heard.get();
+    heard->heard = [this, entry](int32_t money, int32_t) {
+      if (money > entry->money) ++_served;
+      entry->money = money;
+    };
+    desk->MoneyInscrease += heard->heard;
+    _desks.emplace(desk->InstanceId(), std::move(heard));
+  }
+}
+
+StoreReport::~StoreReport() {
+  for (auto& [id, entry] : _desks) {
+    if (Kestrolane::Cashier* desk = entry->desk.Get()) desk->MoneyInscrease -= entry->heard;
   }
 }
 

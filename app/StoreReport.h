@@ -1,9 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
+
+namespace Kestrolane {
+class Cashier;
+}
 
 namespace store::app {
 
@@ -16,6 +24,11 @@ class StoreReport {
     int32_t id = 0;
     bool open = false;
   };
+
+  StoreReport() = default;
+  ~StoreReport();
+  StoreReport(const StoreReport&) = delete;
+  StoreReport& operator=(const StoreReport&) = delete;
 
   // Reads the frame's state; call once after every step.
   void Observe();
@@ -39,8 +52,14 @@ class StoreReport {
   int64_t _earned = 0;
   int64_t _spent = 0;
   int32_t _served = 0;
-  // The money each desk held last frame, by instance id.
-  std::unordered_map<int64_t, int32_t> _deskMoney;
+  // Each desk registered with the coordinator is heard from its first frame: its money rises only
+  // by a payment (a collection lowers it step by step, each step its own notice).
+  struct Desk {
+    engine::Ref<Kestrolane::Cashier> desk;
+    engine::Action<int32_t, int32_t> heard;
+    int32_t money = 0;
+  };
+  std::unordered_map<int32_t, std::unique_ptr<Desk>> _desks;
 };
 
 }  // namespace store::app
