@@ -42,6 +42,11 @@ class GridLayoutGroup : public Behaviour {
   // At least 1.
   void SetConstraintCount(int32_t count) { _settings.constraintCount = count < 1 ? 1 : count; }
 
+  template <class V>
+  void VisitFields(V& v) {
+    _settings.VisitFields(v);
+  }
+
   // Lays out again after this frame's updates, changed or not.
   void SetLayoutDirty() { _dirty = true; }
   // Lays the children out now. Nothing without a rect transform on this object.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
@@ -15,6 +16,14 @@ struct RectOffset {
 
   int32_t Horizontal() const { return left + right; }
   int32_t Vertical() const { return top + bottom; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("left", left);
+    v("right", right);
+    v("top", top);
+    v("bottom", bottom);
+  }
 
   friend bool operator==(const RectOffset&, const RectOffset&) = default;
 };
@@ -33,10 +42,23 @@ enum class TextAnchor : int32_t {
   LowerRight,
 };
 
+constexpr std::array<TextAnchor, 9> EnumValues(TextAnchor) {
+  return {TextAnchor::UpperLeft,  TextAnchor::UpperCenter,  TextAnchor::UpperRight,
+          TextAnchor::MiddleLeft, TextAnchor::MiddleCenter, TextAnchor::MiddleRight,
+          TextAnchor::LowerLeft,  TextAnchor::LowerCenter,  TextAnchor::LowerRight};
+}
+
 struct GridLayoutSettings {
   enum class Corner : int32_t { UpperLeft, UpperRight, LowerLeft, LowerRight };
   enum class Axis : int32_t { Horizontal, Vertical };
   enum class Constraint : int32_t { Flexible, FixedColumnCount, FixedRowCount };
+  friend constexpr std::array<Corner, 4> EnumValues(Corner) {
+    return {Corner::UpperLeft, Corner::UpperRight, Corner::LowerLeft, Corner::LowerRight};
+  }
+  friend constexpr std::array<Axis, 2> EnumValues(Axis) { return {Axis::Horizontal, Axis::Vertical}; }
+  friend constexpr std::array<Constraint, 3> EnumValues(Constraint) {
+    return {Constraint::Flexible, Constraint::FixedColumnCount, Constraint::FixedRowCount};
+  }
 
   RectOffset padding;
   Vector2 cellSize{100.0f, 100.0f};
@@ -48,6 +70,18 @@ struct GridLayoutSettings {
   Constraint constraint = Constraint::Flexible;
   // Columns or rows of the fixed constraints; values below 1 count as 1.
   int32_t constraintCount = 2;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("padding", padding);
+    v("cellSize", cellSize);
+    v("spacing", spacing);
+    v("startCorner", startCorner);
+    v("startAxis", startAxis);
+    v("childAlignment", childAlignment);
+    v("constraint", constraint);
+    v("constraintCount", constraintCount);
+  }
 
   friend bool operator==(const GridLayoutSettings&, const GridLayoutSettings&) = default;
 };

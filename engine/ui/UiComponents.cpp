@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GreyscaleEffect.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -33,6 +35,8 @@ void RegisterUiComponents() {
   ComponentTypes::Register<ui::InputField>("InputField");
   ComponentTypes::Register<ui::ScrollRect>("ScrollRect");
   ComponentTypes::Register<ui::HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  ComponentTypes::Register<ui::GridLayoutGroup>("GridLayoutGroup");
+  ComponentTypes::Register<ui::GreyscaleEffect>("GreyscaleEffect");
 }
 
 }  // namespace engine

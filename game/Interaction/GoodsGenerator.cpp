@@ -2,13 +2,25 @@
 
 #include <algorithm>
 
+#include "CoreLib/Runtime/System/KAsync.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Wait.h"
+#include "engine/world/physics/Collider.h"
 #include "game/Item/Goods.h"
+#include "game/Manager/AudioManager.h"
 #include "game/Manual/SystemTutorial.h"
+#include "game/Player/Inventory.h"
+#include "game/Player/ManagerCart.h"
+#include "game/Player/Player.h"
+#include "game/StoreV2/ArcadeIdleHelper.h"
+#include "game/Systems/Constants.h"
+#include "game/Systems/FXName.h"
 #include "game/Systems/Game.h"
+#include "game/Systems/SaveSystem.h"
+#include "game/Util/Runtime/ZRParticleFX.h"
+#include "packages/tween/Tweens.h"
 
 namespace Kestrolane {
 
@@ -16,12 +28,21 @@ namespace {
 
 constexpr float kFirstFillDelay = 1.0f;
 constexpr float kRefillStep = 0.2f;
+constexpr float kConfettiDelay = 1.0f;
 
 // No tutorial in the scene holds no camera.
 bool TutorialHoldsCamera() {
   Game* game = Game::instance();
   SystemTutorial* tutorial = game != nullptr ? game->SystemTutorial.Get() : nullptr;
   return tutorial != nullptr && tutorial->HoldCameraMove();
+}
+
+// A carrier whose top item is garbage takes no goods.
+bool CarriesGarbage(const Inventory& inventory) {
+  const std::vector<engine::Ref<Goods>>& items = inventory.Items();
+  if (items.empty()) return false;
+  const Goods* top = items.back().Get();
+  return top != nullptr && top->GetShelfType() == Item::ShelfType::Trash;
 }
 
 }  // namespace
@@ -157,6 +178,104 @@ engine::Routine GoodsGenerator::AutoFillGoodsRoutine() {
     if (point != nullptr && point->IsEmpty() && prefab != nullptr)
       AddCopyAt(*prefab, StartPosition(), *point);
     co_await engine::WaitForSeconds(kRefillStep);
+  }
+}
+
+}  // namespace Kestrolane
+
+namespace Kestrolane {
+
+// --- Opening ------------------------------------------------------------------------------------
+
+void GoodsGenerator::ShowEffectOpenZone() {
+  ArcadeIdleHelper::ShowOpeningEffect(GetTransform(), false);
+  if (!TutorialHoldsCamera()) {
+    ShowConfetti();
+    return;
+  }
+  _delayShow = true;
+  const engine::Ref<GoodsGenerator> self(this);
+  KAsync::WaitUntil([self] { return !self || !TutorialHoldsCamera(); },
+                    [self] {
+                      if (GoodsGenerator* live = self.Get()) live->ShowConfetti();
+                    },
+                    0, vn::corelib::AsyncId(GetGameObject()));
+}
+
+void GoodsGenerator::ShowConfetti() {
+  const engine::Ref<GoodsGenerator> self(this);
+  tween::DelayedCall(kConfettiDelay,
+                     [self] {
+                       GoodsGenerator* live = self.Get();
+                       if (live == nullptr) return;
+                       live->_delayShow = false;
+                       Utils::ZRParticleFX::PlayAt(std::string(FXName::RainbowConfetti),
+                                                   live->GetTransform().Position());
+                     })
+      .SetUnscaled()
+      .SetId(tween::TweenId(GetGameObject()));
+}
+
+void GoodsGenerator::OnDestroy() {
+  KAsync::Kill(vn::corelib::AsyncId(GetGameObject()));
+  tween::Kill(tween::TweenId(GetGameObject()));
+}
+
+// --- Carriers -----------------------------------------------------------------------------------
+
+std::string GoodsGenerator::TakeGoodFirstKey() {
+  const SaveSystem* save = SaveSystem::Instance();
+  const int32_t level = save != nullptr ? save->LevelGame : SaveSystem::LastLevelGame();
+  return std::string(Constants::TakeGoodFirst) + std::to_string(level);
+}
+
+void GoodsGenerator::OnTriggerEnter(engine::Collider& other) {
+  Player* player = other.GetComponent<Player>();
+  if (player == nullptr) return;
+  engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
+  const std::string key = TakeGoodFirstKey();
+  if (preferences.GetInt(key) == 0) {
+    TakeGoodFirst.Raise();
+    preferences.SetInt(key, 1);
+    preferences.Flush();
+  }
+  _entered.Raise();
+  const ManagerCart* carts = player->ManagerCart();
+  if (carts != nullptr && carts->ItemsCount() > 0) return;
+  Inventory* inventory = player->Inventory();
+  if (inventory == nullptr) return;
+  // One taking routine per contact: a second entry without an exit must not leave one running.
+  StopRoutine(_fillInventoryJob);
+  _fillInventoryJob = StartRoutine(FillInventory(engine::Ref<Inventory>(inventory), true));
+}
+
+void GoodsGenerator::OnTriggerExit(engine::Collider& other) {
+  if (other.GetComponent<Player>() == nullptr) return;
+  StopRoutine(_fillInventoryJob);
+  _exited.Raise();
+}
+
+engine::Routine GoodsGenerator::FillInventory(engine::Ref<Inventory> inventory, bool isPlayer) {
+  while (inventory) {
+    for (size_t i = 0; i < _spawnPoints.size(); ++i) {
+      GoodsTargetPoint* point = _spawnPoints[i].Get();
+      Goods* goods = point != nullptr ? point->Model() : nullptr;
+      // A goods still jumping in is not handed out.
+      if (goods == nullptr || !goods->IsPlaced()) continue;
+      Inventory* stack = inventory.Get();
+      if (stack == nullptr) co_return;
+      if (CarriesGarbage(*stack)) break;
+      if (!stack->TryAddGoods(goods)) continue;
+      if (isPlayer) {
+        if (AudioManager* audio = AudioManager::instance())
+          audio->PlaySound(std::string(Constants::CollectObject), 1.0f);
+        if (Game* game = Game::instance()) game->VibrationEffect();
+      }
+      point->Clear();
+      CheckListSpawnEmpty();
+      co_await engine::WaitForSeconds(_mover.DelayBetweenGoodsMove());
+    }
+    co_await engine::WaitForNextFrame();
   }
 }
 

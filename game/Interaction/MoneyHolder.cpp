@@ -1,5 +1,7 @@
 #include "game/Interaction/MoneyHolder.h"
 
+#include <algorithm>
+
 #include "CoreLib/Runtime/System/KPool.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -33,6 +35,12 @@ std::string MoneyHolder::TakeMoneyFreeFirstKey() {
   const SaveSystem* save = SaveSystem::Instance();
   const int32_t level = save != nullptr ? save->LevelGame : SaveSystem::LastLevelGame();
   return "TakeMoneyFreeFirst" + std::to_string(level);
+}
+
+std::string MoneyHolder::TakeMoneyFreePaidKey() {
+  const SaveSystem* save = SaveSystem::Instance();
+  const int32_t level = save != nullptr ? save->LevelGame : SaveSystem::LastLevelGame();
+  return "TakeMoneyFreePaid" + std::to_string(level);
 }
 
 bool MoneyHolder::IsFull() {
@@ -78,8 +86,17 @@ void MoneyHolder::OnTriggerEnter(engine::Collider& other) {
 engine::Routine MoneyHolder::Collect(engine::Ref<Player> player) {
   engine::Transform* startPoint = _moneyPositionOptions.StartItemPoint();
   engine::Transform& start = startPoint != nullptr ? *startPoint : GetTransform();
+  // Each step the wallet gets is saved as paid in the same frame, so wallet plus what the pile still
+  // owes stays the pile's value through a crash at any frame.
+  const std::string paidKey = TakeMoneyFreePaidKey();
+  const int32_t owed = std::max(_moneyValue - engine::Runtime::Current().Preferences().GetInt(paidKey), 0);
+  const engine::Action<int32_t> onStep = [paidKey](int32_t added) {
+    engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
+    preferences.SetInt(paidKey, preferences.GetInt(paidKey) + added);
+    preferences.Flush();
+  };
   co_await StartRoutine(
-      ArcadeIdleHelper::ServeMoney(*this, _monies, player, _moneyValue, start, kFlightSeconds));
+      ArcadeIdleHelper::ServeMoney(*this, _monies, player, owed, start, kFlightSeconds, onStep));
   while (!_monies.empty()) co_await engine::WaitForNextFrame();
   if (SystemTutorial* tutorial = Tutorial()) {
     if (engine::GameObject* cashier = _cashier.Get()) tutorial->SetPosition(cashier->GetTransform(), false);
@@ -90,6 +107,7 @@ engine::Routine MoneyHolder::Collect(engine::Ref<Player> player) {
     preferences.SetInt(kShowWalletView, 1);
   }
   preferences.SetInt(TakeMoneyFreeFirstKey(), 1);
+  preferences.DeleteKey(paidKey);
   preferences.Flush();
   GetGameObject().SetActive(false);
 }

@@ -34,6 +34,9 @@ class MoneyHolder : public GoodsHolder, public IInteractionArea {
 
   // The key that marks this store's free pile as collected.
   static std::string TakeMoneyFreeFirstKey();
+  // The key of what a collection not yet finished has paid of this store's free pile; saved with
+  // each step the wallet gets, so a restart pays only the rest.
+  static std::string TakeMoneyFreePaidKey();
   const std::vector<engine::Ref<Money>>& Monies() const { return _monies; }
   bool IsCollecting() const { return _serveJob.IsRunning(); }
 

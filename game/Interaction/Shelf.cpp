@@ -6,10 +6,20 @@
 
 #include "engine/content/Instantiate.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Wait.h"
+#include "engine/world/physics/Collider.h"
+#include "game/Client/Client.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/StationPoints.h"
 #include "game/Item/Goods.h"
+#include "game/Manager/AudioManager.h"
+#include "game/Player/Inventory.h"
+#include "game/Player/Player.h"
+#include "game/StoreV2/ArcadeIdleHelper.h"
+#include "game/StoreV2/GlobalSO.h"
+#include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
+#include "game/Systems/SaveSystem.h"
 #include "game/Systems/ZonePurchase.h"
 
 namespace Kestrolane {
@@ -49,7 +59,32 @@ void Shelf::InitShelf() {
     engine::Runtime::Current().GetLog().Warning("Zone purchase null ref in shelf");
     return;
   }
+  if (!isFroster && zone->NumClientWaitShelf() > 0) RestoreClients(*zone);
   if (!zone->GoodsListItemType().empty()) RestoreGoods(zone->GoodsListItemType());
+}
+
+void Shelf::RestoreClients(ZonePurchase& zone) {
+  Kestrolane::ClientSpawner* spawner = _clientSpawner.Get();
+  if (spawner == nullptr) {
+    Game* game = Game::instance();
+    spawner = game != nullptr ? game->ClientSpawner() : nullptr;
+  }
+  const int32_t saved = zone.NumClientWaitShelf();
+  int32_t restored = 0;
+  if (spawner != nullptr) {
+    const engine::Ref<Shelf> self(this);
+    const engine::Action<Client*> registerRestored = [self](Client* client) {
+      if (Shelf* shelf = self.Get(); shelf != nullptr && client != nullptr)
+        shelf->StartRoutine(shelf->RegisterClient(engine::Ref<Client>(client), true));
+    };
+    for (int32_t i = 0; i < saved && i < ClientPointCount(); ++i) {
+      const ClientTargetPoint* point = _clientWaitPoints[static_cast<size_t>(i)].Get();
+      if (point == nullptr) continue;
+      if (spawner->Spawn(point->GetTransform().Position(), this, registerRestored)) ++restored;
+    }
+  }
+  // The saved count now names exactly the customers brought back.
+  zone.RemoveClientWaitAtShelf(saved - restored, ClientPointCount());
 }
 
 void Shelf::RestoreGoods(const std::vector<Item::ItemType>& kinds) {
@@ -168,6 +203,235 @@ void Shelf::ReportGoods() {
     if (goods) kinds.push_back(goods->GetItemType());
   }
   zone->GoodsChanged.Raise(kinds);
+}
+
+void Shelf::ShowEffectOpenZone() {
+  ArcadeIdleHelper::ShowOpeningEffect(GetTransform(), true);
+}
+
+void Shelf::Start() {
+  _playerRef = GlobalSO::GetSO<ScriptablePlayer>("SO_PlayerRef");
+}
+
+// --- Filling ------------------------------------------------------------------------------------
+
+void Shelf::FillGoods() {
+  const Player* player = _playerRef != nullptr ? _playerRef->Value().Get() : nullptr;
+  if (player != nullptr) StartFillShelf(player->Inventory());
+}
+
+void Shelf::StartFillShelf(Kestrolane::Inventory* inventory) {
+  if (inventory == nullptr) return;
+  // One filling at a time, so leaving the trigger always stops the one that runs.
+  StopRoutine(_fillShelfJob);
+  _fillShelfJob = StartRoutine(FillShelf(engine::Ref<Kestrolane::Inventory>(inventory)));
+}
+
+engine::Routine Shelf::FillShelf(engine::Ref<Kestrolane::Inventory> inventory) {
+  const SaveSystem* save = SaveSystem::Instance();
+  const std::string level = std::to_string(save != nullptr ? save->LevelGame : 0);
+  const engine::WaitForSeconds delay(_mover.DelayBetweenGoodsMove());
+  while (!IsFull()) {
+    Kestrolane::Inventory* stack = inventory.Get();
+    if (stack == nullptr) break;
+    Goods* goods = stack->GetGoods(ShelfType, this);
+    if (goods == nullptr) break;
+    if (TryAddGoods(goods)) {
+      if (stack->GetComponent<Player>() != nullptr) {
+        if (AudioManager* audio = AudioManager::instance())
+          audio->PlaySound(std::string(Constants::DropObject), 1.0f);
+        if (const Game* game = Game::instance()) game->VibrationEffect();
+      }
+      stack->RemoveGoods(goods);
+    }
+    co_await delay;
+    co_await engine::WaitForNextFrame();
+  }
+  engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
+  const std::string fillKey = std::string(Constants::FillGoodFirst) + level;
+  if (preferences.GetInt(fillKey) == 0 &&
+      preferences.GetInt(std::string(Constants::TakeGoodFirst) + level) == 1) {
+    FillGoodFirst.Raise();
+    preferences.SetInt(fillKey, 1);
+    preferences.Flush();
+  }
+}
+
+// --- Customers ----------------------------------------------------------------------------------
+
+void Shelf::OnTriggerEnter(engine::Collider& other) {
+  if (!other.GetGameObject().ActiveInHierarchy()) return;
+  if (Player* player = other.GetComponent<Player>()) {
+    StartFillShelf(player->Inventory());
+    _entered.Raise();
+    return;
+  }
+  Client* client = other.GetComponent<Client>();
+  if (client != nullptr && client->СurrentTarget.Get() == static_cast<ITarget*>(this))
+    StartRoutine(RegisterClient(engine::Ref<Client>(client), false));
+}
+
+void Shelf::OnTriggerExit(engine::Collider& other) {
+  if (other.GetComponent<Player>() != nullptr) {
+    StopRoutine(_fillShelfJob);
+    _fillShelfJob = {};
+    _exited.Raise();
+    return;
+  }
+  if (Client* client = other.GetComponent<Client>()) ReleaseClient(*client);
+}
+
+engine::Routine Shelf::RegisterClient(engine::Ref<Client> client, bool restored) {
+  while (true) {
+    Client* waiting = client.Get();
+    if (waiting == nullptr) co_return;
+    if (waiting->СurrentTarget.Get() == static_cast<ITarget*>(this)) break;
+    if (!waiting->IsReachedTarget) co_await engine::WaitForNextFrame();
+    co_await engine::WaitForNextFrame();
+  }
+  if (std::find(listClients.begin(), listClients.end(), client) != listClients.end()) co_return;
+  listClients.push_back(client);
+  if (!restored) {
+    if (ZonePurchase* zone = _zonePurchase.Get()) zone->AddClientWaitAtShelf(1, ClientPointCount());
+  }
+  auto visit = std::make_shared<ClientVisit>();
+  visit->client = client;
+  _visits.push_back(visit);
+  int32_t needed = 0;
+  if (!client->CheckGoodsInList(_prefab, needed)) co_return;
+  tempClient = client;
+  visit->routine = StartRoutine(SetClientInventory(client, needed, visit));
+  client->TempRoutine = visit->routine;
+  std::erase_if(listCorClientFillInventory,
+                [](const engine::RoutineHandle& job) { return !job.IsRunning(); });
+  listCorClientFillInventory.push_back(visit->routine);
+}
+
+engine::Routine Shelf::SetClientInventory(engine::Ref<Client> client, int32_t needed,
+                                          std::shared_ptr<ClientVisit> visit) {
+  co_await engine::WaitForEndOfFrame();
+  while (true) {
+    const Client* arriving = client.Get();
+    if (arriving == nullptr) co_return;
+    if (arriving->IsReachedTarget) break;
+    co_await engine::WaitForNextFrame();
+  }
+  const engine::WaitForSeconds pause(timeClientWait);
+  const engine::WaitForSeconds delay(_mover.DelayBetweenGoodsMove());
+  co_await pause;
+  int32_t taken = 0;
+  while (taken < needed) {
+    Goods* goods = visit->inHand.Get();
+    if (goods == nullptr) {
+      visit->inHand = {};
+      if (!IsEmpty()) {
+        // The goods stays in its cell until the customer holds it.
+        visit->inHand = _goods.back();
+        _goods.pop_back();
+        ReportGoods();
+      }
+      co_await pause;
+      continue;
+    }
+    if (!goods->IsPlaced()) {
+      co_await pause;
+      continue;
+    }
+    Client* customer = client.Get();
+    if (customer == nullptr) {
+      // A customer gone without leaving the trigger: the goods it popped is the shelf's again.
+      _goods.push_back(visit->inHand);
+      visit->inHand = {};
+      ReportGoods();
+      co_return;
+    }
+    Kestrolane::Inventory* stack = customer->Inventory();
+    if (stack == nullptr || !stack->TryAddGoods(goods)) {
+      co_await pause;
+      continue;
+    }
+    FreePlace(goods);
+    visit->inHand = {};
+    ++taken;
+    if (taken < needed) {
+      customer->UpdateGoodsList(taken);
+      co_await delay;
+      co_await pause;
+    }
+  }
+  visit->finished = true;
+  StartRoutine(InitCashier(client));
+  UpdateClientsPoints();
+  if (ZonePurchase* zone = _zonePurchase.Get()) zone->RemoveClientWaitAtShelf(1, ClientPointCount());
+}
+
+void Shelf::FreePlace(const Goods* goods) {
+  if (isSpecial) {
+    for (auto point = _spawnPoints.rbegin(); point != _spawnPoints.rend(); ++point) {
+      if (*point && !(*point)->IsEmpty() && (*point)->Model() == goods) {
+        (*point)->Clear();
+        return;
+      }
+    }
+    return;
+  }
+  for (std::vector<engine::Ref<Goods>>& row : shelf) {
+    for (engine::Ref<Goods>& cell : row) {
+      if (cell.Get() == goods) cell = {};
+    }
+  }
+}
+
+void Shelf::ReleaseClient(Client& client) {
+  const engine::Ref<Client> handle(&client);
+  const auto registered = std::find(listClients.begin(), listClients.end(), handle);
+  if (registered == listClients.end()) return;
+  listClients.erase(registered);
+  const auto found =
+      std::find_if(_visits.begin(), _visits.end(),
+                   [&handle](const std::shared_ptr<ClientVisit>& visit) { return visit->client == handle; });
+  if (found == _visits.end()) return;
+  const std::shared_ptr<ClientVisit> visit = *found;
+  _visits.erase(found);
+  if (visit->routine.IsRunning()) StopRoutine(visit->routine);
+  // The goods it had popped never left its cell: it is the shelf's again, on top.
+  if (visit->inHand) {
+    _goods.push_back(visit->inHand);
+    visit->inHand = {};
+    ReportGoods();
+  }
+  if (!visit->finished && !isFroster) {
+    if (ZonePurchase* zone = _zonePurchase.Get()) zone->RemoveClientWaitAtShelf(1, ClientPointCount());
+  }
+}
+
+void Shelf::UpdateClientsPoints() {
+  for (size_t i = 1; i < _clientWaitPoints.size(); ++i) {
+    const ClientTargetPoint* point = _clientWaitPoints[i].Get();
+    if (point == nullptr) continue;
+    if (Client* waiting = point->Model()) waiting->UpdateCashierTargetPoint();
+  }
+}
+
+engine::Routine Shelf::InitCashier(engine::Ref<Client> client) {
+  while (true) {
+    Client* customer = client.Get();
+    if (customer == nullptr) co_return;
+    Kestrolane::ClientSpawner* exit = _clientSpawner.Get();
+    Cashier* desk = _cashiers ? GetCashier(*_cashiers) : nullptr;
+    if (desk != nullptr) {
+      const Kestrolane::Inventory* stack = customer->Inventory();
+      const Goods* first =
+          stack != nullptr && !stack->Items().empty() ? stack->Items().front().Get() : nullptr;
+      if (first != nullptr) {
+        if (Kestrolane::ZonePurchase* zone = desk->ZonePurchase.Get())
+          zone->AddClientCashier.Raise(customer->GetGameObject().Name(), first->GetItemType());
+      }
+      customer->InitCashier({engine::Ref<ITarget>(desk), engine::Ref<ITarget>(exit)});
+      co_return;
+    }
+    co_await engine::WaitForNextFrame();
+  }
 }
 
 Cashier* Shelf::GetCashier(const std::vector<engine::Ref<Cashier>>& cashiers) {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/ManagerCart.h"
+#include "game/Spawners/MoneyGenerator.h"
 #include "game/StoreV2/ScriptablePlayer.h"
 #include "packages/sharedvars/ScriptableInt.h"
 #include "packages/sharedvars/ScriptableVector2.h"
@@ -34,6 +35,8 @@ class Player : public engine::Behaviour {
   bool IsEmptyHand() const;
   Kestrolane::Inventory* Inventory() const { return _inventory.Get(); }
   Kestrolane::ManagerCart* ManagerCart() const { return _managerCart.Get(); }
+  // The figure's bill emitter; its template names the pool of the bills the player pays with.
+  Kestrolane::MoneyGenerator* MoneyGenerator() const { return _moneySpawner.Get(); }
   // The value of "SO_PlayerMoney"; 0 without the variable.
   int32_t CurrentMoney() const;
   int32_t CurrentGem() const;
@@ -54,6 +57,7 @@ class Player : public engine::Behaviour {
 
   // Editor fields.
   engine::Ref<Kestrolane::Inventory> _inventory;
+  engine::Ref<Kestrolane::MoneyGenerator> _moneySpawner;
   engine::Ref<Kestrolane::ManagerCart> _managerCart;
   engine::Ref<MoverAnimations> moverAnimations;
   float smoothDuration = 0.3f;
@@ -62,6 +66,7 @@ class Player : public engine::Behaviour {
   template <class V>
   void VisitFields(V& v) {
     v("_inventory", _inventory);
+    v("_moneySpawner", _moneySpawner);
     v("_managerCart", _managerCart);
     v("moverAnimations", moverAnimations);
     v("smoothDuration", smoothDuration);

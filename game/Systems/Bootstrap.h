@@ -23,6 +23,11 @@ class Bootstrap : public engine::Behaviour {
   // the pass and goes on to the caller.
   void Initialize(const std::vector<engine::Ref<Initializable>>& scripts, bool addToCache);
 
+  // Development command (development builds only): opens every zone the start list initialised
+  // that is not bought yet, through its pay pad's purchase where it has one, marks the store's
+  // first steps done and hides the tutorial's arrow.
+  void CheatOpenZone();
+
   // Whether the start list initialised the component.
   bool IsCached(const Initializable& script) const;
   size_t CacheCount() const { return _cache.size(); }

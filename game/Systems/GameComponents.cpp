@@ -6,9 +6,11 @@
 #include "game/Animations/AnimatorController.h"
 #include "game/Animations/AnimatorMoverController.h"
 #include "game/Animations/BoredBehaviour.h"
+#include "game/Animations/ChangeColorInteractionArea.h"
 #include "game/Animations/InteractionAreaAnimation.h"
 #include "game/Animations/InteractionIceScreamAnim.h"
 #include "game/Animations/ItemAnimations.h"
+#include "game/Animations/ItemSpawnerScalingAnimation.h"
 #include "game/Animations/MoverAnimations.h"
 #include "game/Animations/TunrOnLightOnshelf.h"
 #include "game/Box/AnimatorBoxController.h"
@@ -22,18 +24,31 @@
 #include "game/Door/StoreGate.h"
 #include "game/Effects/PoolConfetti.h"
 #include "game/Interaction/AutoFillGoods.h"
+#include "game/Interaction/BuyZone.h"
+#include "game/Interaction/BuyZoneEffects.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/CashierPosition.h"
+#include "game/Interaction/ChangeLevel.h"
 #include "game/Interaction/ExperienceBooth.h"
 #include "game/Interaction/GoodsGenerator.h"
+#include "game/Interaction/HideObjectAfterBuy.h"
 #include "game/Interaction/MoneyArea.h"
+#include "game/Interaction/MoneyAreaBooth.h"
+#include "game/Interaction/MoneyAreaFroster.h"
+#include "game/Interaction/MoneyAreaTable.h"
 #include "game/Interaction/MoneyHolder.h"
 #include "game/Interaction/ParkCart.h"
+#include "game/Interaction/Reception.h"
+#include "game/Interaction/RoomHR.h"
+#include "game/Interaction/RoomUpgrade.h"
 #include "game/Interaction/SaveMoneyAtZone.h"
+#include "game/Interaction/SaveStatusDirty.h"
+#include "game/Interaction/SetZoneOpenAfterBuy.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Interaction/Shipper.h"
 #include "game/Interaction/Table.h"
 #include "game/Interaction/TriggerShipper.h"
+#include "game/Interaction/UnlockCommon.h"
 #include "game/Item/Can.h"
 #include "game/Item/Cart.h"
 #include "game/Item/FrosterCup.h"
@@ -42,6 +57,8 @@
 #include "game/Item/Tomato.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Manager/AudioSourcePool.h"
+#include "game/Manual/SetHaveReception.h"
+#include "game/Manual/SetPurChaseBuyZone.h"
 #include "game/Manual/SystemTutorial.h"
 #include "game/Player/ControlSpeedUp.h"
 #include "game/Player/Inventory.h"
@@ -72,6 +89,11 @@
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/StaffTargetPoint.h"
 #include "game/UI/AmountView.h"
+#include "game/UI/ItemAvailableLevelUp.h"
+#include "game/UI/ScreenLevelUp.h"
+#include "game/UI/SetActiveBtnMap.h"
+#include "game/UI/SetActiveBtnQuest.h"
+#include "game/UI/StarLevelSystem.h"
 #include "game/UI/UIManager.h"
 #include "game/Util/Runtime/AutoRecycle.h"
 #include "game/Util/Runtime/ZRSoundFX.h"
@@ -150,11 +172,33 @@ void RegisterGameComponents() {
   ComponentTypes::Register<Utils::AutoRecycle>("AutoRecycle");
   ComponentTypes::Register<Utils::ZRSoundFX>("ZRSoundFX");
   ComponentTypes::Register<ZonePurchase>("ZonePurchase");
+  ComponentTypes::Register<BuyZone>("BuyZone");
+  ComponentTypes::Register<BuyZoneEffects>("BuyZoneEffects");
+  ComponentTypes::Register<UnlockCommon>("UnlockCommon");
+  ComponentTypes::Register<SetZoneOpenAfterBuy>("SetZoneOpenAfterBuy");
+  ComponentTypes::Register<HideObjectAfterBuy>("HideObjectAfterBuy");
+  ComponentTypes::Register<SaveStatusDirty>("SaveStatusDirty");
+  ComponentTypes::Register<ChangeLevel>("ChangeLevel");
+  ComponentTypes::Register<RoomHR>("RoomHR");
+  ComponentTypes::Register<RoomUpgrade>("RoomUpgrade");
+  ComponentTypes::Register<Reception>("Reception");
+  ComponentTypes::Register<SetPurChaseBuyZone>("SetPurChaseBuyZone");
+  ComponentTypes::Register<SetHaveReception>("SetHaveReception");
+  ComponentTypes::Register<SetActiveBtnQuest>("SetActiveBtnQuest");
+  ComponentTypes::Register<SetActiveBtnMap>("SetActiveBtnMap");
   ComponentTypes::Register<SaveMoneyAtZone>("SaveMoneyAtZone");
   ComponentTypes::Register<GoodsGenerator>("GoodsGenerator");
   ComponentTypes::Register<AutoFillGoods>("AutoFillGoods");
   ComponentTypes::Register<Shipper>("Shipper");
   ComponentTypes::Register<TriggerShipper>("TriggerShipper");
+  ComponentTypes::Register<ItemSpawnerScalingAnimation>("ItemSpawnerScalingAnimation");
+  ComponentTypes::Register<ChangeColorInteractionArea>("ChangeColorInteractionArea");
+  ComponentTypes::Register<MoneyAreaTable>("MoneyAreaTable");
+  ComponentTypes::Register<MoneyAreaBooth>("MoneyAreaBooth");
+  ComponentTypes::Register<MoneyAreaFroster>("MoneyAreaFroster");
+  ComponentTypes::Register<StarLevelSystem>("StarLevelSystem");
+  ComponentTypes::Register<ScreenLevelUp>("ScreenLevelUp");
+  ComponentTypes::Register<ItemAvailableLevelUp>("ItemAvailableLevelUp");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");

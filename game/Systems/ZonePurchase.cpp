@@ -1,8 +1,20 @@
 #include "game/Systems/ZonePurchase.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Wait.h"
+#include "game/Interaction/Cashier.h"
+#include "game/Interaction/Shelf.h"
+#include "game/Player/Player.h"
+#include "game/Systems/Constants.h"
+#include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
+#include "game/UI/SetActiveBtnMap.h"
+#include "game/UI/SetActiveBtnQuest.h"
+#include "game/UI/StarLevelSystem.h"
+#include "game/UI/UIManager.h"
 
 namespace Kestrolane {
 
@@ -38,6 +50,135 @@ void ZonePurchase::LoadState() {
   _goodsListItemType = record->ListGoods;
   _clientWaitAtCashierList = record->ListClientWaitAtCashier;
   _numClientWaitAtShelf = save->GetSavedClientWaitAtShelf(_id);
+
+  const bool openedByZone = _idZoneDefendent >= 1 && SaveSystem::CheckUnlockById(records, _idZoneDefendent);
+  if (!openedByZone && !IsUnlocked) SetZoneDefaultActive(false);
+  if (engine::GameObject* pad = ObjBuyZone.Get()) pad->SetActive(false);
+  if (IsUnlocked || openedByZone) {
+    RestoreOpen();
+  } else {
+    if (Kestrolane::BuyZone* pad = _buyZone.Get()) pad->InitBuyZone();
+    if (GoodsHolder* station = ObjPurchased.Get()) {
+      station->GetGameObject().SetActive(false);
+    } else {
+      engine::Runtime::Current().GetLog().Error("ObjPurchased " + GetGameObject().Name() + " null");
+    }
+    const ZonePurchase* previous = _zoneDefendent.Get();
+    if (previous != nullptr && (previous->IsUnlocked || SaveSystem::CheckUnlockById(records, previous->Id())))
+      ShowObjectBuyZone();
+  }
+  if (_setZoneDefault && !IsUnlocked && !openedByZone) ShowObjectBuyZone();
+  RestoreStation();
+}
+
+void ZonePurchase::RestoreOpen() {
+  if (GoodsHolder* station = ObjPurchased.Get()) {
+    station->GetGameObject().SetActive(true);
+    if (Game* game = Game::instance()) game->OpenZone(station);
+  }
+  SetAddReception.Raise();
+  SetZoneDefaultActive(false);
+}
+
+void ZonePurchase::RestoreStation() {
+  GoodsHolder* station = ObjPurchased.Get();
+  if (auto* desk = dynamic_cast<Cashier*>(station)) {
+    if (_isHaveReception) {
+      desk->isHaveReception = true;
+      desk->HaveReception.Raise();
+    }
+    if (IsUnlocked) {
+      if (_moneySave > 0) desk->CreateMoney(_moneySave, _moneyVirtual);
+      desk->Init();
+    }
+  }
+  // The shelf puts back its goods and waiting customers from this zone's copies.
+  if (auto* shelf = dynamic_cast<Shelf*>(station); shelf != nullptr && IsUnlocked) shelf->InitShelf();
+}
+
+void ZonePurchase::UnlockZone() {
+  GoodsHolder* station = ObjPurchased.Get();
+  if (station != nullptr) {
+    station->GetGameObject().SetActive(true);
+    if (const Kestrolane::BuyZone* pad = _buyZone.Get()) {
+      if (GoodsHolder* holder = pad->Holder()) holder->ShowEffectOpenZone();
+    }
+    if (Game* game = Game::instance()) game->OpenZone(station);
+    if (auto* shelf = dynamic_cast<Shelf*>(station)) shelf->InitShelf();
+  }
+  OnPurcheased();
+}
+
+void ZonePurchase::OnPurcheased() {
+  IsUnlocked = true;
+  if (UnlockableItemData* record = data()) {
+    record->IsUnlocked = true;
+    Save();
+  }
+  SetZoneDefaultActive(false);
+}
+
+void ZonePurchase::SetZoneDefaultActive(bool isActive) {
+  if (engine::GameObject* placeholder = _zoneDefault.Get()) placeholder->SetActive(isActive);
+}
+
+void ZonePurchase::ShowObjectBuyZone() {
+  engine::GameObject* pad = ObjBuyZone.Get();
+  if (IsUnlocked || (pad != nullptr && pad->ActiveSelf())) return;
+  if (pad != nullptr) pad->SetActive(true);
+  if (Kestrolane::BuyZone* buyZone = _buyZone.Get()) buyZone->InitBuyZone();
+  CheckTutorial.Raise();
+  _hasActiveQuestBtn = GetComponentInChildren<SetActiveBtnQuest>(true) != nullptr;
+  _hasActiveWorldBtn = GetComponentInChildren<SetActiveBtnMap>(true) != nullptr;
+}
+
+void ZonePurchase::BuyZone_Spawned(GoodsHolder* holder) {
+  if (Game* game = Game::instance()) game->OnSpawned(holder);
+  if (_hasActiveQuestBtn) {
+    StartRoutine(RevealButtonLater(&ZonePurchase::CheckQuestButton));
+  } else if (_hasActiveWorldBtn) {
+    StartRoutine(RevealButtonLater(&ZonePurchase::CheckWorldMapButton));
+  } else {
+    OnProgressNext();
+  }
+}
+
+engine::Routine ZonePurchase::RevealButtonLater(void (ZonePurchase::*check)()) {
+  co_await engine::WaitForSecondsRealtime(kButtonRevealDelay);
+  (this->*check)();
+}
+
+void ZonePurchase::CheckQuestButton() {
+  UIManager* display = UIManager::Instance();
+  if (display == nullptr) return;
+  engine::GameObject* button = display->BtnQuest.Get();
+  if (button != nullptr && button->ActiveSelf()) return;
+  engine::KeyValueStore& store = engine::Runtime::Current().Preferences();
+  store.SetInt(Constants::ShowBtnQuest, 1);
+  store.Flush();
+  if (button != nullptr) button->SetActive(true);
+  display->CheckShowTutorialDailyQuest();
+  OnProgressNext();
+}
+
+void ZonePurchase::CheckWorldMapButton() {
+  engine::KeyValueStore& store = engine::Runtime::Current().Preferences();
+  if (store.GetInt(Constants::ShowButtonStore, 0) != 0) return;
+  UIManager* display = UIManager::Instance();
+  if (display != nullptr) {
+    if (engine::GameObject* button = display->BtnStoreMap.Get()) button->SetActive(true);
+  }
+  store.SetInt(Constants::ShowButtonStore, 1);
+  store.Flush();
+  if (display != nullptr) display->CheckShowTutorialMap();
+  OnProgressNext();
+}
+
+void ZonePurchase::OnProgressNext() {
+  if (ZonePurchase* next = _zoneAfterBuy.Get()) next->ShowObjectBuyZone();
+  if (ZonePurchase* next = _zoneAfterBuy2.Get()) next->ShowObjectBuyZone();
+  if (isHideStarLevel) return;
+  if (StarLevelSystem* stars = StarLevelSystem::instance()) stars->OpenZone(delayCollectStar);
 }
 
 UnlockableItemData* ZonePurchase::data() const {
@@ -85,6 +226,8 @@ void ZonePurchase::StoreClientWaitAtShelf(int32_t count, int32_t max) {
 }
 
 void ZonePurchase::OnEnable() {
+  if (Kestrolane::BuyZone* pad = _buyZone.Get())
+    pad->Spawned += engine::Action<GoodsHolder*>(this, &ZonePurchase::BuyZone_Spawned);
   GoodsChanged += engine::Action<const std::vector<Item::ItemType>&>(this, &ZonePurchase::OnGoodsChanged);
   AddClientCashier +=
       engine::Action<const std::string&, Item::ItemType>(this, &ZonePurchase::OnAddClientCashier);
@@ -93,6 +236,8 @@ void ZonePurchase::OnEnable() {
 }
 
 void ZonePurchase::OnDisable() {
+  if (Kestrolane::BuyZone* pad = _buyZone.Get())
+    pad->Spawned -= engine::Action<GoodsHolder*>(this, &ZonePurchase::BuyZone_Spawned);
   GoodsChanged -= engine::Action<const std::vector<Item::ItemType>&>(this, &ZonePurchase::OnGoodsChanged);
   AddClientCashier -=
       engine::Action<const std::string&, Item::ItemType>(this, &ZonePurchase::OnAddClientCashier);

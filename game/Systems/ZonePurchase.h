@@ -7,6 +7,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/Interaction/BuyZone.h"
 #include "game/Item/GoodsHolder.h"
 #include "game/Item/Item.h"
 #include "game/Model/ClientWaitAtCashier.h"
@@ -16,19 +18,47 @@
 namespace Kestrolane {
 
 // One purchasable zone of a store. It owns the zone's record in the save record (found by id, or
-// appended on the first start) and offers the hooks through which the zone's station saves its
-// goods, its cash-desk line, its money pile, its dirt and its waiting customers; every hook writes
-// the save record at once.
+// appended on the first start) and restores the zone from it at start: locked with its pay pad, or
+// open with its station and the station's saved state. When its pad is paid it registers the
+// station, shows the pads that follow and grants the zone's stars. It offers the hooks through
+// which the zone's station saves its goods, its cash-desk line, its money pile, its dirt and its
+// waiting customers; every hook writes the save record at once.
 class ZonePurchase : public Initializable {
  public:
+  // Before the meta-game's listeners of the pad's Spawned: the coordinator counts the purchase
+  // before the purchase hook saves the record and runs the completion check.
+  static constexpr int32_t kScriptOrder = -50;
+  // Real seconds between a purchase and the reveal of the quest or world-map button.
+  static constexpr float kButtonRevealDelay = 1.0f;
+
   // The shelf's goods, last placed at the end.
   using GoodsEvent = engine::Event<const std::vector<Item::ItemType>&>;
 
   // LoadState(), then AlreadyInit.
   void Initialize() override;
   // Finds or appends the zone's record and takes its values, copies its lists and reads the
-  // waiting-customer counter of this zone.
+  // waiting-customer counter of this zone; then shows the zone locked (with its pad when due) or
+  // open with its station registered and restored.
   void LoadState();
+  // Opens the zone without payment: the station shows, plays its open effect, is registered and
+  // set up, and the zone is marked bought.
+  void UnlockZone();
+  // Marks the zone bought in the component and its record, writes the record, hides the
+  // placeholder.
+  void OnPurcheased();
+  // Shows the pay pad unless it is shown or the zone is bought, and notes the button markers under
+  // the zone.
+  void ShowObjectBuyZone();
+  void SetZoneDefaultActive(bool isActive);
+  // The pad was paid: the station is registered and counted, then the buttons or the next pads and
+  // stars follow.
+  void BuyZone_Spawned(GoodsHolder* holder);
+  // Shows the daily-quest button (once) and goes on with OnProgressNext.
+  void CheckQuestButton();
+  // Shows the world-map button (once) and goes on with OnProgressNext.
+  void CheckWorldMapButton();
+  // Shows the next zones' pads and grants the zone's stars.
+  void OnProgressNext();
 
   // The record's MoneyRemain = money, written; nothing without a record.
   void SetMoneyRemain(int32_t money);
@@ -58,6 +88,9 @@ class ZonePurchase : public Initializable {
   const std::vector<Item::ItemType>& GoodsListItemType() const { return _goodsListItemType; }
   const std::vector<ClientWaitAtCashier>& ClientWaitAtCashiers() const { return _clientWaitAtCashierList; }
   bool IsHaveReception() const { return _isHaveReception; }
+  Kestrolane::BuyZone* BuyZone() const { return _buyZone.Get(); }
+  bool HasActiveQuestBtn() const { return _hasActiveQuestBtn; }
+  bool HasActiveWorldBtn() const { return _hasActiveWorldBtn; }
   // The zone's record in the save record, looked up by id each time (other zones append to the
   // same list); null before the zone has loaded or without a save system.
   UnlockableItemData* data() const;
@@ -95,6 +128,10 @@ class ZonePurchase : public Initializable {
     v("_id", _id);
     v("_isUnlockedByDefault", _isUnlockedByDefault);
     v("_price", _price);
+    v("_buyZone", _buyZone);
+    v("_zoneDefendent", _zoneDefendent);
+    v("_zoneAfterBuy", _zoneAfterBuy);
+    v("_zoneAfterBuy2", _zoneAfterBuy2);
     v("isHideStarLevel", isHideStarLevel);
     v("_idZoneDefendent", _idZoneDefendent);
   }
@@ -116,8 +153,20 @@ class ZonePurchase : public Initializable {
   std::vector<ClientWaitAtCashier> _clientWaitAtCashierList;
   int32_t _numClientWaitAtShelf = 0;
   bool _isHaveReception = false;
+  bool _hasActiveQuestBtn = false;
+  bool _hasActiveWorldBtn = false;
+  engine::Ref<Kestrolane::BuyZone> _buyZone;
+  engine::Ref<ZonePurchase> _zoneDefendent;
+  engine::Ref<ZonePurchase> _zoneAfterBuy;
+  engine::Ref<ZonePurchase> _zoneAfterBuy2;
 
  private:
+  // Shows the station, registers it with the coordinator and restores what its record holds.
+  void RestoreOpen();
+  // Restores the station's saved state by its kind.
+  void RestoreStation();
+  // Runs `check` after kButtonRevealDelay real seconds.
+  engine::Routine RevealButtonLater(void (ZonePurchase::*check)());
   // Stores the counter under the zone's key.
   void StoreClientWaitAtShelf(int32_t count, int32_t max);
   // Writes the save record when there is a save system.

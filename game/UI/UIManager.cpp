@@ -1,7 +1,13 @@
 #include "game/UI/UIManager.h"
 
+#include <string_view>
+
+#include "CoreLib/Runtime/Core/KEvent.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
+#include "game/UI/ButtonTutorialType.h"
 
 namespace Kestrolane {
 
@@ -13,6 +19,23 @@ struct UIManagerStatics {
 
 UIManagerStatics& Statics() {
   return engine::Runtime::Current().Statics<UIManagerStatics>();
+}
+
+// Shows or hides the panel only on a real change.
+void ShowPanel(UIElement* panel, bool isShow) {
+  if (panel == nullptr || panel->IsShowed() == isShow) return;
+  if (isShow) {
+    panel->ShowElement();
+  } else {
+    panel->HideElement();
+  }
+}
+
+void CheckShowButtonTutorial(engine::GameObject* button, std::string_view doneKey, ButtonTutorialType type) {
+  if (button == nullptr || !button->ActiveInHierarchy()) return;
+  if (engine::Runtime::Current().Preferences().GetInt(doneKey, 0) != 0) return;
+  vn::corelib::KEvent::Dispatch("SHOW_BUTTON_TUTORIAL", type,
+                                button->GetComponent<engine::ui::RectTransform>());
 }
 
 }  // namespace
@@ -48,6 +71,22 @@ void UIManager::ShowUIWalletView() {
 
 void UIManager::OnChangePurchaseProcess(float /*time*/) {
   if (Game* game = Game::instance()) game->CheckProgressing.Raise();
+}
+
+void UIManager::ShowUIStaff(bool isShow) {
+  ShowPanel(_panelStaff.Get(), isShow);
+}
+
+void UIManager::ShowUIUpgrade(bool isShow) {
+  ShowPanel(_panelUpgrade.Get(), isShow);
+}
+
+void UIManager::CheckShowTutorialDailyQuest() {
+  CheckShowButtonTutorial(BtnQuest.Get(), Constants::ShowTutorialDailyQuest, ButtonTutorialType::DailyQuest);
+}
+
+void UIManager::CheckShowTutorialMap() {
+  CheckShowButtonTutorial(BtnStoreMap.Get(), Constants::ShowTutorialMap, ButtonTutorialType::WorldMap);
 }
 
 }  // namespace Kestrolane

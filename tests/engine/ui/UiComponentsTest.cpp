@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GreyscaleEffect.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -95,6 +97,36 @@ TEST_F(UiComponentsTest, EveryWidgetRoundTripsThroughTheDumpAndAMisspeltFieldIsR
   bool named = false;
   for (const std::string& line : log.Messages()) named = named || line.find("sprit") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+TEST_F(UiComponentsTest, AGridLayoutAndAGreyscaleEffectLoadWithTheirSettingsAndAnUnknownConstraintIsRefused) {
+  RegisterUiComponents();
+  const auto grid = [](const std::string& constraint) {
+    return R"({"objects": [{"name": "Grid", "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [450, 300]}},
+        {"type": "GridLayoutGroup", "fields": {"cellSize": [150, 150], "spacing": [4, 6], "startCorner": 1,
+          "startAxis": 1, "childAlignment": 4, "constraint": )" +
+           constraint + R"(, "constraintCount": 3,
+          "padding": {"left": 1, "right": 2, "top": 3, "bottom": 4}}},
+        {"type": "GreyscaleEffect", "fields": {"effectMode": 1}}]}]})";
+  };
+  Write("templates/Grid.template.json", grid("1"));
+  const auto made = Resources::Load<Template>("templates/Grid");
+  ASSERT_TRUE(made) << ::testing::PrintToString(log.Messages());
+  GameObject& copy = Instantiate(*made);
+  const ui::GridLayoutSettings& settings = copy.GetComponent<ui::GridLayoutGroup>()->Settings();
+  EXPECT_EQ(settings.cellSize, (Vector2{150, 150}));
+  EXPECT_EQ(settings.spacing, (Vector2{4, 6}));
+  EXPECT_EQ(settings.startCorner, ui::GridLayoutSettings::Corner::UpperRight);
+  EXPECT_EQ(settings.startAxis, ui::GridLayoutSettings::Axis::Vertical);
+  EXPECT_EQ(settings.childAlignment, ui::TextAnchor::MiddleCenter);
+  EXPECT_EQ(settings.constraint, ui::GridLayoutSettings::Constraint::FixedColumnCount);
+  EXPECT_EQ(settings.constraintCount, 3);
+  EXPECT_EQ(settings.padding, (ui::RectOffset{1, 2, 3, 4}));
+  EXPECT_EQ(copy.GetComponent<ui::GreyscaleEffect>()->EffectMode(), ui::GreyscaleEffect::Mode::Grayscale);
+
+  Write("templates/BadGrid.template.json", grid("3"));
+  EXPECT_FALSE(Resources::Load<Template>("templates/BadGrid"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "CoreLib/Runtime/System/KPool.h"
 #include "engine/content/Resources.h"
@@ -12,6 +13,7 @@
 #include "engine/world/physics/SphereCollider.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/Wallet/Money.h"
+#include "packages/sharedvars/Persistence.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
 
 namespace Kestrolane {
@@ -21,7 +23,7 @@ namespace {
 // the player (with a collider) waiting at (10, 0, 0) with no money.
 class FreeMoneyPileTest : public testing::PlayerFigureTest {
  protected:
-  void Open(int32_t store, int32_t value) {
+  void Open(int32_t store, int32_t value, bool emptyWallet = true) {
     Write("templates/FreeBill.template.json",
           R"({"objects": [{"name": "FreeBill", "components": [{"type": "Money", "fields": {}}]}]})");
     auto bill = engine::Resources::Load<engine::Template>("templates/FreeBill");
@@ -43,7 +45,7 @@ class FreeMoneyPileTest : public testing::PlayerFigureTest {
     player = &MakePlayer(
         3, [](engine::GameObject& figure) { figure.AddComponent<engine::SphereCollider>().SetRadius(0.3f); });
     player->GetTransform().SetPosition({10, 0, 0});
-    money->SetValue(0);
+    if (emptyWallet) money->SetValue(0);
     Frames(2);
   }
 
@@ -77,6 +79,35 @@ TEST_F(FreeMoneyPileTest, ACollectedPileIsGoneOnRestartOfItsStoreOnly) {
   Open(3, 10);
   EXPECT_TRUE(pile->GetGameObject().ActiveSelf());
   EXPECT_EQ(pile->Monies().size(), 3u);
+}
+
+// The wallet is saved with every step it gets, and so is what the pile has paid: a kill after any
+// frame of the collection, then a restart, pays the pile's value once in all.
+TEST_F(FreeMoneyPileTest, AKillMidCollectionThenARestartPaysThePileOnce) {
+  for (int crashAfter : {1, 6, 20, 31, 36, 90}) {
+    SCOPED_TRACE("killed after frame " + std::to_string(crashAfter));
+    RestartFigureRun();
+    Store().DeleteAll();
+    money->SetPersistence(sharedvars::Persistence::Currency());
+    Open(2, 30);
+    player->GetTransform().SetPosition({0, 0, 0});
+    Frames(crashAfter);
+    Store().SimulateCrash();
+    const bool done = Store().GetInt("TakeMoneyFreeFirst2") == 1;
+    const int32_t paid = done ? 30 : Store().GetInt("TakeMoneyFreePaid2");
+    EXPECT_EQ(std::stoi(Store().GetString("money", "0")), paid);
+
+    RestartFigureRun();
+    money->SetPersistence(sharedvars::Persistence::Currency());
+    Open(2, 30, false);
+    EXPECT_EQ(money->Value(), paid);
+    EXPECT_EQ(pile->GetGameObject().ActiveSelf(), !done);
+    player->GetTransform().SetPosition({0, 0, 0});
+    Frames(90);
+    EXPECT_EQ(money->Value(), 30);
+    EXPECT_EQ(Store().GetInt("TakeMoneyFreeFirst2"), 1);
+    EXPECT_FALSE(Store().HasKey("TakeMoneyFreePaid2"));
+  }
 }
 
 }  // namespace

@@ -29,7 +29,16 @@ namespace Kestrolane::testing {
 // kFrame: the ground the player figure, its walker and the money flights stand on.
 class PlayerFigureTest : public GameTest {
  protected:
-  PlayerFigureTest() {
+  PlayerFigureTest() { RegisterFigureRun(); }
+
+  // Ends this run and starts a fresh one on the same folders, with the shared variables and the
+  // frame pump registered again.
+  void RestartFigureRun() {
+    Restart();
+    RegisterFigureRun();
+  }
+
+  void RegisterFigureRun() {
     auto& assets = sharedvars::SharedAssets::Current();
     money = &assets.Create<sharedvars::ScriptableInt>("SO_PlayerMoney", "money");
     gem = &assets.Create<sharedvars::ScriptableInt>("SO_PlayerGem", "gem");

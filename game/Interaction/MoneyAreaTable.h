@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/Interaction/IInteractionArea.h"
+
+namespace Kestrolane {
+
+class Table;
+
+// A table's money area: the player stepping on it collects the table's pile. Like the desk's, it
+// is a zone the feedback components can listen to.
+class MoneyAreaTable : public engine::Behaviour, public IInteractionArea {
+ public:
+  engine::Event<>& Entered() override { return _entered; }
+  engine::Event<>& Exited() override { return _exited; }
+
+  // Editor field.
+  engine::Ref<Table> _table;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("_table", _table);
+  }
+
+ private:
+  engine::Event<> _entered;
+  engine::Event<> _exited;
+};
+
+}  // namespace Kestrolane
