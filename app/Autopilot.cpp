@@ -10,6 +10,7 @@
 #include "engine/world/camera/Camera.h"
 #include "engine/world/physics/Collider.h"
 #include "game/Client/Client.h"
+#include "game/Interaction/BuyZone.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/CashierPosition.h"
 #include "game/Interaction/GoodsGenerator.h"
@@ -73,6 +74,7 @@ void Autopilot::Refresh() {
   _moneyAreas = FindAll<Kestrolane::MoneyArea>();
   _freePiles = FindAll<Kestrolane::MoneyHolder>();
   _workingSpots = FindAll<Kestrolane::CashierPosition>();
+  _pads = FindAll<Kestrolane::BuyZone>();
 }
 
 void Autopilot::Step() {
@@ -136,6 +138,11 @@ bool Autopilot::WalkTo(engine::Vector3 target) {
 }
 
 std::optional<engine::Vector3> Autopilot::PadTarget() const {
+  if (_player->CurrentMoney() <= 0) return std::nullopt;
+  for (const auto& ref : _pads) {
+    const Kestrolane::BuyZone* pad = ref.Get();
+    if (pad != nullptr && IsShown(*pad) && pad->MoneyRemain() > 0) return StandPoint(pad->GetGameObject());
+  }
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@ class Joystick;
 }
 
 namespace Kestrolane {
+class BuyZone;
 class CashierPosition;
 class MoneyArea;
 class MoneyHolder;
@@ -59,6 +60,7 @@ class Autopilot {
   std::vector<engine::Ref<Kestrolane::MoneyArea>> _moneyAreas;
   std::vector<engine::Ref<Kestrolane::MoneyHolder>> _freePiles;
   std::vector<engine::Ref<Kestrolane::CashierPosition>> _workingSpots;
+  std::vector<engine::Ref<Kestrolane::BuyZone>> _pads;
 };
 
 }  // namespace store::app

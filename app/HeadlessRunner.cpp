@@ -46,6 +46,7 @@ bool ReadCount(const std::string& name, const std::string& value, int32_t& count
 struct EndState {
   std::vector<StoreReport::Zone> zones;
   int32_t stars = 0;
+  int32_t level = 0;
 };
 
 void PrintSummary(std::ostream& out, const RunResult& result, const StoreReport& report,
@@ -56,7 +57,7 @@ void PrintSummary(std::ostream& out, const RunResult& result, const StoreReport&
   if (end.zones.empty()) out << " none";
   for (const StoreReport::Zone& zone : end.zones) out << " " << zone.id << (zone.open ? ":open" : ":locked");
   out << "\n";
-  out << "served=" << report.Served() << " stars=" << end.stars << "\n";
+  out << "served=" << report.Served() << " stars=" << end.stars << " level=" << end.level << "\n";
   out << "flushes=" << result.flushes << " warnings=" << result.warnings << " errors=" << result.errors
       << "\n";
 }
@@ -172,7 +173,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   result.money = report.Money();
   result.served = report.Served();
   result.openZones = report.OpenZones();
-  const EndState end{report.Zones(), report.Stars()};
+  const EndState end{report.Zones(), report.Stars(), report.Level()};
   if (!crashed) runtime.Quit();
   result.flushes = runtime.Preferences().FlushCount();
   result.warnings = session.Warnings();

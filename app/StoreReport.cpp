@@ -6,10 +6,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/Interaction/Cashier.h"
+#include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/Systems/ZonePurchase.h"
+#include "game/UI/StarLevelSystem.h"
 #include "packages/sharedvars/ScriptableInt.h"
 
 namespace store::app {
@@ -67,7 +69,14 @@ int32_t StoreReport::OpenZones() const {
   return open;
 }
 
+int32_t StoreReport::Level() const {
+  const Kestrolane::StarLevelSystem* stars = Kestrolane::StarLevelSystem::instance();
+  return stars != nullptr ? stars->currentLevel : 0;
+}
+
 int32_t StoreReport::Stars() const {
+  if (const Kestrolane::StarLevelSystem* stars = Kestrolane::StarLevelSystem::instance())
+    return stars->currentStars;
   Kestrolane::SaveSystem* save = Kestrolane::SaveSystem::Instance();
   if (save == nullptr) return 0;
   const std::vector<int32_t>& stars = save->Data.StartLevelData;

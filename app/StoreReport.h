@@ -40,8 +40,10 @@ class StoreReport {
   // The store's zones in scene order, the inactive ones included.
   std::vector<Zone> Zones() const;
   int32_t OpenZones() const;
-  // The stars of the store open now in the save record, 0 without one.
+  // The store's stars and star level (from its star levels, else the stars of the save record; 0
+  // without either).
   int32_t Stars() const;
+  int32_t Level() const;
 
   // "t=03:00 money=145 zones=4/9 served=7"
   std::string ProgressLine(double seconds) const;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/world/physics/Collider.h"
 #include "game/Client/Client.h"
+#include "game/Interaction/BuyZone.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/CashierPosition.h"
 #include "game/Interaction/GoodsGenerator.h"
@@ -29,6 +30,7 @@ std::optional<sdk::Rgb> StoreColour(const engine::Collider& collider) {
   if (object.GetComponent<Kestrolane::MoneyArea>() || object.GetComponent<Kestrolane::MoneyHolder>())
     return colours::kMoney;
   if (object.GetComponent<Kestrolane::CashierPosition>()) return colours::kWorkingSpot;
+  if (object.GetComponent<Kestrolane::BuyZone>()) return colours::kZone;
   if (object.GetComponentInParent<Kestrolane::Cashier>()) return colours::kDesk;
   if (object.GetComponentInParent<Kestrolane::Shelf>()) return colours::kShelf;
   if (object.GetComponentInParent<Kestrolane::GoodsGenerator>()) return colours::kGenerator;

@@ -76,7 +76,8 @@ TEST_F(StorePlayTest, ARunPrintsALinePerMinuteAndASummaryTheSameForTheSameArgume
   EXPECT_EQ(lines[2].rfind("summary: frames=10800 ", 0), 0u) << lines[2];
   EXPECT_EQ(first.frames, 2 * 60 * 90);
   EXPECT_EQ(first.sceneIndex, 2) << "the loading scene opened the first store";
-  EXPECT_NE(text.find("zones: 1:open 2:locked"), std::string::npos) << text;
+  EXPECT_NE(text.find("zones: 1:open 2:open"), std::string::npos) << "the free pile buys the first pad\n"
+                                                                  << text;
 
   const std::string once = text;
   Run(options);
@@ -93,20 +94,23 @@ TEST_F(StorePlayTest, TheAutopilotCollectsTheFreePileWhateverTheCameraYaw) {
          std::string("\"rotation\": [45, ") + yaw + ", 0]");
     const RunResult result = Run(Options(0.5));
     EXPECT_EQ(result.exitCode, 0) << result.error;
-    EXPECT_EQ(result.money, 30) << text;
+    EXPECT_NE(text.find("earned=60 "), std::string::npos) << text;
   }
 }
 
 TEST_F(StorePlayTest, ASecondRunOnTheSameDataReopensTheStoreWhereTheFirstEnded) {
   RunOptions options = Options(1);
   options.dataPath = root / "data";
-  ASSERT_EQ(Run(options).exitCode, 0) << text;
-  EXPECT_NE(text.find("money=30 earned=30"), std::string::npos) << text;
+  const RunResult first = Run(options);
+  ASSERT_EQ(first.exitCode, 0) << text;
+  EXPECT_NE(text.find("earned=60 "), std::string::npos) << text;
+  ASSERT_GE(first.openZones, 2) << text;
 
   const RunResult second = Run(options);
   ASSERT_EQ(second.exitCode, 0) << second.error;
-  EXPECT_EQ(Lines()[0].rfind("t=01:00 money=30 zones=1/", 0), 0u) << text;
-  EXPECT_NE(text.find("money=30 earned=0 spent=0"), std::string::npos) << "the free pile pays once\n" << text;
+  EXPECT_EQ(Lines()[0].rfind("t=01:00 money=" + std::to_string(first.money) + " ", 0), 0u) << text;
+  EXPECT_GE(second.openZones, first.openZones) << text;
+  EXPECT_EQ(text.find("earned=60 "), std::string::npos) << "the free pile pays once\n" << text;
 }
 
 TEST_F(StorePlayTest, ACrashKeepsWhatWasSavedAndLosesNoPaidZone) {
@@ -116,14 +120,15 @@ TEST_F(StorePlayTest, ACrashKeepsWhatWasSavedAndLosesNoPaidZone) {
   const RunResult crashed = Run(crash);
   EXPECT_EQ(crashed.exitCode, 0) << crashed.error;
   EXPECT_EQ(crashed.frames, 30 * 90) << "stopped at the crash";
-  EXPECT_EQ(crashed.money, 30);
 
-  RunOptions after = Options(0.5);
+  RunOptions after = Options(0.1);
   after.dataPath = root / "data";
+  after.autopilot = false;
   const RunResult reopened = Run(after);
   ASSERT_EQ(reopened.exitCode, 0) << reopened.error;
-  EXPECT_EQ(reopened.money, 30) << "the wallet is written as it changes\n" << text;
-  EXPECT_NE(text.find("zones: 1:open 2:locked"), std::string::npos) << text;
+  EXPECT_EQ(reopened.money, crashed.money) << "the wallet is written as it changes\n" << text;
+  EXPECT_EQ(reopened.openZones, crashed.openZones) << "no zone paid and locked, none open and unpaid\n"
+                                                   << text;
 }
 
 TEST_F(StorePlayTest, AFieldTypoOrALoggedErrorFailsTheRunNamingTheCause) {
@@ -180,9 +185,24 @@ TEST_F(StorePlayTest, TheSnapshotShowsTheFloorThePlayerAndNoLockedStation) {
   namespace colours = store::app::colours;
   EXPECT_GT(count(colours::kFloor), 24 * 26 * 60) << "the floor";
   EXPECT_GT(count(colours::kPlayer), 10) << "the player";
-  EXPECT_EQ(count(colours::kShelf), 0) << "no shelf is open";
-  EXPECT_EQ(count(colours::kGenerator), 0) << "no generator is open";
-  EXPECT_EQ(count(colours::kMoney), 0) << "the free pile is gone once collected";
+  // Pixels of `colour` within a unit of the floor point (x, z); the picture starts a unit beyond the
+  // floor's corner (-12, 12).
+  auto near = [&](float x, float z, sdk::Rgb colour) {
+    int n = 0;
+    for (int row = static_cast<int>((12 - z) * 8); row < static_cast<int>((14 - z) * 8); ++row) {
+      for (int column = static_cast<int>((x + 12) * 8); column < static_cast<int>((x + 14) * 8); ++column) {
+        const uint8_t* p = &image->Pixels[(static_cast<size_t>(row) * image->Width + column) * 3];
+        n += sdk::Rgb{p[0], p[1], p[2]} == colour ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(near(-2, 7, colours::kShelf), 0) << "the bought shelf";
+  EXPECT_GT(near(-8, 7, colours::kGenerator), 0) << "the bought generator";
+  EXPECT_EQ(near(-2, 0, colours::kShelf), 0) << "the locked shelf is not drawn";
+  EXPECT_EQ(near(-8, 0, colours::kGenerator), 0) << "the locked generator is not drawn";
+  EXPECT_EQ(near(3, -7, colours::kMoney), 0) << "the free pile is gone once collected";
+  EXPECT_GT(count(colours::kMoney), 0) << "the open desk's money area";
 }
 
 }  // namespace
