@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
+
+namespace Kestrolane {
+class Cashier;
+}
+
+namespace store::app {
+
+// What a run shows of the store, read frame by frame from the game's public state: the wallet
+// ("SO_PlayerMoney") with what was earned and spent, the zones bought or opened, and the payments
+// the cash desks took. It changes nothing in the game.
+class StoreReport {
+ public:
+  struct Zone {
+    int32_t id = 0;
+    bool open = false;
+  };
+
+  StoreReport() = default;
+  ~StoreReport();
+  StoreReport(const StoreReport&) = delete;
+  StoreReport& operator=(const StoreReport&) = delete;
+
+  // Reads the frame's state; call once after every step.
+  void Observe();
+
+  int32_t Money() const { return _money; }
+  int64_t Earned() const { return _earned; }
+  int64_t Spent() const { return _spent; }
+  int32_t Served() const { return _served; }
+  // The store's zones in scene order, the inactive ones included.
+  std::vector<Zone> Zones() const;
+  int32_t OpenZones() const;
+  // The store's stars and star level (from its star levels, else the stars of the save record; 0
+  // without either).
+  int32_t Stars() const;
+  int32_t Level() const;
+
+  // "t=03:00 money=145 zones=4/9 served=7"
+  std::string ProgressLine(double seconds) const;
+
+ private:
+  bool _seenMoney = false;
+  int32_t _money = 0;
+  int64_t _earned = 0;
+  int64_t _spent = 0;
+  int32_t _served = 0;
+  // Each desk registered with the coordinator is heard from its first frame: its money rises only
+  // by a payment (a collection lowers it step by step, each step its own notice).
+  struct Desk {
+    engine::Ref<Kestrolane::Cashier> desk;
+    engine::Action<int32_t, int32_t> heard;
+    int32_t money = 0;
+  };
+  std::unordered_map<int32_t, std::unique_ptr<Desk>> _desks;
+};
+
+}  // namespace store::app

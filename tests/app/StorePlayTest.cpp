@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRunner.h"
+#include "app/StoreSnapshot.h"
+#include "sdk/capture/PngCodec.h"
+
+namespace {
+
+using store::app::RunHeadless;
+using store::app::RunOptions;
+using store::app::RunResult;
+
+// A folder of its own per test, with a copy of the shipped content that a test may edit.
+class StorePlayTest : public ::testing::Test {
+ protected:
+  StorePlayTest() {
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "data");
+    std::filesystem::copy(STORE_CONTENT_DIR, root / "content", std::filesystem::copy_options::recursive);
+  }
+  ~StorePlayTest() override { std::filesystem::remove_all(root); }
+
+  RunOptions Options(double minutes) const {
+    RunOptions options;
+    options.contentPath = root / "content";
+    options.minutes = minutes;
+    options.echoLog = false;
+    return options;
+  }
+  // Runs and keeps the stdout text.
+  RunResult Run(const RunOptions& options) {
+    std::ostringstream out;
+    RunResult result = RunHeadless(options, out);
+    text = out.str();
+    return result;
+  }
+  // Replaces the first `from` in a content file by `to`.
+  void Edit(const std::string& file, const std::string& from, const std::string& to) const {
+    const std::filesystem::path path = root / "content" / file;
+    std::ifstream in(path);
+    std::stringstream content;
+    content << in.rdbuf();
+    std::string edited = content.str();
+    const size_t at = edited.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    edited.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::trunc) << edited;
+  }
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() /
+      ("store-play-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::string text;
+};
+
+TEST_F(StorePlayTest, ARunPrintsALinePerMinuteAndASummaryTheSameForTheSameArguments) {
+  RunOptions options = Options(2);
+  const RunResult first = Run(options);
+  ASSERT_EQ(first.exitCode, 0) << first.error << "\n" << text;
+  const std::vector<std::string> lines = Lines();
+  ASSERT_GE(lines.size(), 3u) << text;
+  EXPECT_EQ(lines[0].rfind("t=01:00 money=", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("t=02:00 money=", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("summary: frames=10800 ", 0), 0u) << lines[2];
+  EXPECT_EQ(first.frames, 2 * 60 * 90);
+  EXPECT_EQ(first.sceneIndex, 2) << "the loading scene opened the first store";
+  EXPECT_NE(text.find("zones: 1:open 2:open"), std::string::npos) << "the free pile buys the first pad\n"
+                                                                  << text;
+
+  const std::string once = text;
+  Run(options);
+  EXPECT_EQ(text, once);
+}
+
+TEST_F(StorePlayTest, TheAutopilotCollectsTheFreePileWhateverTheCameraYaw) {
+  // The stick is camera-relative: a turned camera must still bring the player onto the pile.
+  for (const char* yaw : {"0", "90", "-135"}) {
+    SCOPED_TRACE(yaw);
+    std::filesystem::remove_all(root / "content");
+    std::filesystem::copy(STORE_CONTENT_DIR, root / "content", std::filesystem::copy_options::recursive);
+    Edit("scenes/Store0.scene.json", "\"rotation\": [45, 0, 0]",
+         std::string("\"rotation\": [45, ") + yaw + ", 0]");
+    const RunResult result = Run(Options(0.5));
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_NE(text.find("earned=60 "), std::string::npos) << text;
+  }
+}
+
+TEST_F(StorePlayTest, ASecondRunOnTheSameDataReopensTheStoreWhereTheFirstEnded) {
+  RunOptions options = Options(1);
+  options.dataPath = root / "data";
+  const RunResult first = Run(options);
+  ASSERT_EQ(first.exitCode, 0) << text;
+  EXPECT_NE(text.find("earned=60 "), std::string::npos) << text;
+  ASSERT_GE(first.openZones, 2) << text;
+
+  const RunResult second = Run(options);
+  ASSERT_EQ(second.exitCode, 0) << second.error;
+  EXPECT_EQ(Lines()[0].rfind("t=01:00 money=" + std::to_string(first.money) + " ", 0), 0u) << text;
+  EXPECT_GE(second.openZones, first.openZones) << text;
+  EXPECT_EQ(text.find("earned=60 "), std::string::npos) << "the free pile pays once\n" << text;
+}
+
+TEST_F(StorePlayTest, ACrashKeepsWhatWasSavedAndLosesNoPaidZone) {
+  RunOptions crash = Options(5);
+  crash.dataPath = root / "data";
+  crash.crashAfter = 0.5;
+  const RunResult crashed = Run(crash);
+  EXPECT_EQ(crashed.exitCode, 0) << crashed.error;
+  EXPECT_EQ(crashed.frames, 30 * 90) << "stopped at the crash";
+
+  RunOptions after = Options(0.1);
+  after.dataPath = root / "data";
+  after.autopilot = false;
+  const RunResult reopened = Run(after);
+  ASSERT_EQ(reopened.exitCode, 0) << reopened.error;
+  EXPECT_EQ(reopened.money, crashed.money) << "the wallet is written as it changes\n" << text;
+  EXPECT_EQ(reopened.openZones, crashed.openZones) << "no zone paid and locked, none open and unpaid\n"
+                                                   << text;
+}
+
+TEST_F(StorePlayTest, AFieldTypoOrALoggedErrorFailsTheRunNamingTheCause) {
+  Edit("scenes/Store0.scene.json", "\"_maxClients\"", "\"_maxClient\"");
+  RunResult result = Run(Options(0.2));
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_NE(result.error.find("scenes/Store0.scene.json"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("'ClientSpawner'"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("_maxClient"), std::string::npos) << result.error;
+
+  std::filesystem::remove_all(root / "content");
+  std::filesystem::copy(STORE_CONTENT_DIR, root / "content", std::filesystem::copy_options::recursive);
+  Edit("records/ListSceneLevelConfig.json", "\"sceneLevel\": [{\"ref\": 1}]", "\"sceneLevel\": []");
+  result = Run(Options(0.2));
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_NE(result.error.find("LoadingGame"), std::string::npos) << result.error;
+}
+
+TEST_F(StorePlayTest, UnmetFloorsFailTheRun) {
+  RunOptions options = Options(0.5);
+  options.expectZones = 1;
+  options.expectServed = 0;
+  EXPECT_EQ(Run(options).exitCode, 0);
+  options.expectZones = 99;
+  const RunResult zones = Run(options);
+  EXPECT_NE(zones.exitCode, 0);
+  EXPECT_NE(zones.error.find("zones"), std::string::npos) << zones.error;
+  options.expectZones.reset();
+  options.expectServed = 1000;
+  EXPECT_NE(Run(options).exitCode, 0);
+}
+
+TEST_F(StorePlayTest, TheSnapshotShowsTheFloorThePlayerAndNoLockedStation) {
+  RunOptions options = Options(0.5);
+  options.snapshot = root / "pictures" / "store.png";
+  ASSERT_EQ(Run(options).exitCode, 0) << text;
+  std::ifstream file(*options.snapshot, std::ios::binary);
+  ASSERT_TRUE(file);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string error;
+  const auto image = sdk::PngCodec::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                           sdk::PixelFormat::Rgb24, error);
+  ASSERT_TRUE(image) << error;
+  // The floor of 24 × 26 units and a unit of margin at 8 pixels a unit.
+  EXPECT_EQ(image->Width, 26 * 8);
+  EXPECT_EQ(image->Height, 28 * 8);
+  auto count = [&](sdk::Rgb colour) {
+    int n = 0;
+    for (size_t i = 0; i < image->Pixels.size(); i += 3) {
+      n += sdk::Rgb{image->Pixels[i], image->Pixels[i + 1], image->Pixels[i + 2]} == colour ? 1 : 0;
+    }
+    return n;
+  };
+  namespace colours = store::app::colours;
+  EXPECT_GT(count(colours::kFloor), 24 * 26 * 60) << "the floor";
+  EXPECT_GT(count(colours::kPlayer), 10) << "the player";
+  // Pixels of `colour` within a unit of the floor point (x, z); the picture starts a unit beyond the
+  // floor's corner (-12, 12).
+  auto near = [&](float x, float z, sdk::Rgb colour) {
+    int n = 0;
+    for (int row = static_cast<int>((12 - z) * 8); row < static_cast<int>((14 - z) * 8); ++row) {
+      for (int column = static_cast<int>((x + 12) * 8); column < static_cast<int>((x + 14) * 8); ++column) {
+        const uint8_t* p = &image->Pixels[(static_cast<size_t>(row) * image->Width + column) * 3];
+        n += sdk::Rgb{p[0], p[1], p[2]} == colour ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(near(-2, 7, colours::kShelf), 0) << "the bought shelf";
+  EXPECT_GT(near(-8, 7, colours::kGenerator), 0) << "the bought generator";
+  EXPECT_EQ(near(-2, 0, colours::kShelf), 0) << "the locked shelf is not drawn";
+  EXPECT_EQ(near(-8, 0, colours::kGenerator), 0) << "the locked generator is not drawn";
+  EXPECT_EQ(near(3, -7, colours::kMoney), 0) << "the free pile is gone once collected";
+  EXPECT_GT(count(colours::kMoney), 0) << "the open desk's money area";
+}
+
+}  // namespace
