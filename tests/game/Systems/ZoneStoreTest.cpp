@@ -295,6 +295,7 @@ TEST_F(ZoneStoreTest, APurchaseThenARestartRestoresTheStationsStateWithoutCounti
   made[0].zone->OnAddClientCashier("Customer", Type::Pepsi);
   made[1].zone->GoodsChanged.Raise({Type::Pepsi, Type::Coke});
   made[1].zone->AddClientWaitAtShelf(1, 1);
+  Store().Flush();  // the counter is stored without a flush of its own
   Step(1);
   EXPECT_THAT(Saved()->PurchaseProgress, ElementsAre(2));
 
