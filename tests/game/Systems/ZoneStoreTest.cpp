@@ -294,6 +294,8 @@ TEST_F(ZoneStoreTest, APurchaseThenARestartRestoresTheStationsStateWithoutCounti
   made[0].zone->OnAddClientCashier("Customer", Type::Coke);
   made[0].zone->OnAddClientCashier("Customer", Type::Pepsi);
   made[1].zone->GoodsChanged.Raise({Type::Pepsi, Type::Coke});
+  made[1].zone->AddClientWaitAtShelf(1, 1);
+  Store().Flush();  // the counter is stored without a flush of its own
   Step(1);
   EXPECT_THAT(Saved()->PurchaseProgress, ElementsAre(2));
 
@@ -309,8 +311,10 @@ TEST_F(ZoneStoreTest, APurchaseThenARestartRestoresTheStationsStateWithoutCounti
   EXPECT_EQ(desk->MoneyReal(), 21);
   EXPECT_EQ(desk->Monies().size(), 3u);
   EXPECT_EQ(shelf->GoodsCount(), 2);
+  EXPECT_EQ(made[1].zone->NumClientWaitShelf(), 1);
   Step(64);
-  EXPECT_EQ(spawner->Clients().size(), 2u);  // the desk's line came back
+  EXPECT_EQ(spawner->Clients().size(), 3u);  // the one waiting at the shelf and the desk's line of two
+  EXPECT_EQ(made[0].zone->ClientWaitAtCashiers().size(), 2u);
   EXPECT_EQ(spawnedRaised, 0);
   EXPECT_EQ(game->PurchaseProgress, 2);
   EXPECT_THAT(game->Shelves(), ElementsAre(engine::Ref<Shelf>(shelf)));
