@@ -6,6 +6,7 @@
 #include "CoreLib/Runtime/Core/KEvent.h"
 #include "engine/core/Runtime.h"
 #include "framework/LaunchOps/Analytics/AnalyticsHelper.h"
+#include "game/Analytis/ManagerAds.h"
 #include "game/Client/Client.h"
 #include "game/Model/PlayerData.h"
 #include "game/Systems/Constants.h"
@@ -273,6 +274,11 @@ void Game::OnCheckTurnOnAds() {
   unlockFor(data.TurnOnAdsRVMoney, 9);
   unlockFor(data.TurnOnAdsRVSpeed, 10);
   unlockFor(data.TurnOnAdsRVStaffCleaner, 11);
+  ManagerAds* ads = ManagerAds::instance();
+  if (data.TurnOnAdsInter && ads != nullptr && !ads->AlreadyAdsInter) {
+    ads->AlreadyAdsInter = true;
+    ads->ShowInterDelay();
+  }
 }
 
 int32_t Game::CandidateForDraw(float r, size_t typeCount) {

@@ -3,6 +3,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/world/animation/AnimationMethods.h"
 #include "engine/world/animation/StateMachineBehaviours.h"
+#include "game/Analytis/ManagerAds.h"
+#include "game/Analytis/ManagerAnalytics.h"
+#include "game/Analytis/ManagerCustomEvent.h"
+#include "game/Analytis/SetTrackingBuyZone.h"
+#include "game/Analytis/SetTrackingLiveOpsBuyZone.h"
 #include "game/Animations/AnimatorController.h"
 #include "game/Animations/AnimatorMoverController.h"
 #include "game/Animations/BoredBehaviour.h"
@@ -155,6 +160,11 @@ void RegisterGameComponents() {
   ComponentTypes::Register<AutoFillGoods>("AutoFillGoods");
   ComponentTypes::Register<Shipper>("Shipper");
   ComponentTypes::Register<TriggerShipper>("TriggerShipper");
+  ComponentTypes::Register<ManagerAds>("ManagerAds");
+  ComponentTypes::Register<ManagerAnalytics>("ManagerAnalytics");
+  ComponentTypes::Register<ManagerCustomEvent>("ManagerCustomEvent");
+  ComponentTypes::Register<SetTrackingBuyZone>("SetTrackingBuyZone");
+  ComponentTypes::Register<SetTrackingLiveOpsBuyZone>("SetTrackingLiveOpsBuyZone");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
