@@ -76,12 +76,15 @@
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/StaffTargetPoint.h"
+#include "game/TransferMap/ManagerTransferMap.h"
 #include "game/UI/AmountView.h"
 #include "game/UI/UIManager.h"
 #include "game/Util/Runtime/AutoRecycle.h"
 #include "game/Util/Runtime/ZRSoundFX.h"
 #include "game/Wallet/Money.h"
 #include "game/Wallet/WalletSetup.h"
+#include "game/WorldMap/ManagerRewardOffline.h"
+#include "game/WorldMap/StoreBlock.h"
 #include "packages/sharedvars/SharedAssetKinds.h"
 
 namespace Kestrolane {
@@ -165,6 +168,9 @@ void RegisterGameComponents() {
   ComponentTypes::Register<ManagerCustomEvent>("ManagerCustomEvent");
   ComponentTypes::Register<SetTrackingBuyZone>("SetTrackingBuyZone");
   ComponentTypes::Register<SetTrackingLiveOpsBuyZone>("SetTrackingLiveOpsBuyZone");
+  ComponentTypes::Register<ManagerTransferMap>("ManagerTransferMap");
+  ComponentTypes::Register<StoreBlock>("StoreBlock");
+  ComponentTypes::Register<ManagerRewardOffline>("ManagerRewardOffline");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");

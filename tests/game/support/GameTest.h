@@ -84,6 +84,8 @@ class GameTest : public ::testing::Test {
   engine::CaptureLogSink log;
   // The fixed wall clock of UseWallClock, in UTC Unix seconds.
   std::optional<int64_t> wallClockSeconds;
+  // Its local offset from UTC (a daylight-saving change moves it), read at every reading.
+  int32_t wallClockOffsetSeconds = 0;
 
  private:
   void Start() {
@@ -91,7 +93,9 @@ class GameTest : public ::testing::Test {
     options.contentPath = root;
     options.dataPath = data;
     if (wallClockSeconds) {
-      options.wallClock = [this] { return engine::WallClockReading{*wallClockSeconds * 1000000, 0}; };
+      options.wallClock = [this] {
+        return engine::WallClockReading{*wallClockSeconds * 1000000, wallClockOffsetSeconds};
+      };
     }
     runtime = std::make_unique<engine::Runtime>(options);
     runtime->GetLog().AddSink(log);
