@@ -20,9 +20,11 @@
 #include "game/Spawners/ClientSpawner.h"
 #include "game/Spawners/MoneyGenerator.h"
 #include "game/StoreV2/ArcadeIdleHelper.h"
+#include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/NotImplementedError.h"
 #include "game/Systems/ZonePurchase.h"
+#include "game/UI/DailyQuestSystem.h"
 #include "game/Wallet/Money.h"
 
 namespace Kestrolane {
@@ -270,6 +272,8 @@ engine::Routine Cashier::PackingBox(engine::Ref<Box> box, engine::Ref<Client> cl
 
 engine::RoutineHandle Cashier::Pay(engine::Ref<Client> client, int32_t price, engine::Ref<Table> table) {
   engine::RoutineHandle payment = StartRoutine(MoveMoney(price, client, std::move(table)));
+  if (DailyQuestSystem* quests = DailyQuestSystem::instance())
+    quests->AddAmountDailyQuest(Constants::Sell, 1);
   if (_isCashier && !isHaveReception) PlaySound(kCashierSound, 1.0f);
   return payment;
 }

@@ -46,19 +46,9 @@ void MoneyHolder::Start() {
   }
   const engine::Transform* startPoint = _moneyPositionOptions.StartItemPoint();
   const engine::Vector3 start = startPoint != nullptr ? startPoint->Position() : GetTransform().Position();
-  const int32_t bills = _moneyValue / 3;
-  for (int32_t i = 0; i < bills && _moneyTemplate; ++i) {
-    const engine::Vector3 top = _monies.empty() ? start : _monies.back()->TargetPosition();
-    const engine::Vector3 position =
-        MoneyPile::NextPosition(_moneyPositionOptions, static_cast<int64_t>(_monies.size()), top, start);
-    Money* bill = vn::corelib::KPool::Get<Money>(_moneyTemplate->Name(), &GetTransform());
-    if (bill == nullptr) continue;
-    bill->GetGameObject().SetActive(true);
-    bill->GetTransform().SetPosition(position);
-    bill->GetTransform().SetRotation(engine::Quaternion::Identity());
-    bill->SetTargetPosition(position);
-    _monies.emplace_back(bill);
-  }
+  if (_moneyTemplate)
+    MoneyPile::Lay(_moneyPositionOptions, _moneyTemplate->Name(), _moneyValue / 3, GetTransform(), start,
+                   _monies);
   StartRoutine(ShowTutorial());
 }
 

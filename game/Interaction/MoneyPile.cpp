@@ -1,5 +1,10 @@
 #include "game/Interaction/MoneyPile.h"
 
+#include "CoreLib/Runtime/System/KPool.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/Wallet/Money.h"
+
 namespace Kestrolane {
 
 bool MoneyPile::IsFull(const ItemHolderOptions& options, int64_t count) {
@@ -18,6 +23,22 @@ engine::Vector3 MoneyPile::NextPosition(const ItemHolderOptions& options, int64_
   if (count % rows != 0) return {top.x + options.RowStepX(), top.y, top.z};
   const engine::Vector3 column = options.ColumnStep();
   return {start.x, top.y + column.y, top.z + column.z};
+}
+
+void MoneyPile::Lay(const ItemHolderOptions& options, const std::string& poolId, int32_t bills,
+                    engine::Transform& parent, engine::Vector3 start,
+                    std::vector<engine::Ref<Money>>& monies) {
+  for (int32_t i = 0; i < bills; ++i) {
+    const engine::Vector3 top = monies.empty() ? start : monies.back()->TargetPosition();
+    const engine::Vector3 position = NextPosition(options, static_cast<int64_t>(monies.size()), top, start);
+    Money* bill = vn::corelib::KPool::Get<Money>(poolId, &parent);
+    if (bill == nullptr) continue;
+    bill->GetGameObject().SetActive(true);
+    bill->GetTransform().SetPosition(position);
+    bill->GetTransform().SetRotation(engine::Quaternion::Identity());
+    bill->SetTargetPosition(position);
+    monies.emplace_back(bill);
+  }
 }
 
 }  // namespace Kestrolane

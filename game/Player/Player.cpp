@@ -5,6 +5,8 @@
 #include "CoreLib/Runtime/Core/KEvent.h"
 #include "game/Animations/MoverAnimations.h"
 #include "game/StoreV2/GlobalSO.h"
+#include "game/Systems/Constants.h"
+#include "game/UI/DailyQuestSystem.h"
 #include "packages/tween/Tweens.h"
 
 namespace Kestrolane {
@@ -112,8 +114,9 @@ void Player::CountUp(Currency currency, int32_t amount) {
   KEvent::Dispatch(currency == Currency::Money ? TRIGGER_MONEY_FX : TRIGGER_GEM_FX);
 }
 
-void Player::OnCashCollected(int32_t /*amount*/) {
-  // The daily quest "CollectCash" is advanced by `amount` here once the quest system is in the scene.
+void Player::OnCashCollected(int32_t amount) {
+  if (DailyQuestSystem* quests = DailyQuestSystem::instance())
+    quests->AddAmountDailyQuest(Constants::CollectCash, amount);
 }
 
 }  // namespace Kestrolane

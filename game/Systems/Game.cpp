@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "framework/LaunchOps/Analytics/AnalyticsHelper.h"
 #include "game/Analytis/ManagerAds.h"
+#include "game/Bonus/ManagerBonus.h"
 #include "game/Client/Client.h"
 #include "game/Model/PlayerData.h"
 #include "game/Systems/Constants.h"
@@ -278,6 +279,21 @@ void Game::OnCheckTurnOnAds() {
   if (data.TurnOnAdsInter && ads != nullptr && !ads->AlreadyAdsInter) {
     ads->AlreadyAdsInter = true;
     ads->ShowInterDelay();
+  }
+  // Each switched-on kind starts its pickups once per scene.
+  ManagerBonus* bonus = ManagerBonus::Instance();
+  if (bonus == nullptr) return;
+  if (data.TurnOnAdsRVMoney && !bonus->AlreadyAdsRVMoney) {
+    bonus->AlreadyAdsRVMoney = true;
+    bonus->TurnOnRewardMoney();
+  }
+  if (data.TurnOnAdsRVSpeed && !bonus->AlreadyAdsRVSpeed) {
+    bonus->AlreadyAdsRVSpeed = true;
+    bonus->TurnOnRewardSpeed();
+  }
+  if (data.TurnOnAdsRVStaffCleaner && !bonus->AlreadyAdsRVStaffCleaner) {
+    bonus->AlreadyAdsRVStaffCleaner = true;
+    bonus->TurnOnHireStaffCleaner();
   }
 }
 

@@ -16,6 +16,10 @@
 #include "game/Animations/ItemAnimations.h"
 #include "game/Animations/MoverAnimations.h"
 #include "game/Animations/TunrOnLightOnshelf.h"
+#include "game/Bonus/BonusStaffCleaner.h"
+#include "game/Bonus/CreateMoney.h"
+#include "game/Bonus/ManagerBonus.h"
+#include "game/Bonus/TriggerBonus.h"
 #include "game/Box/AnimatorBoxController.h"
 #include "game/Box/Box.h"
 #include "game/Box/BoxAnimations.h"
@@ -78,6 +82,9 @@
 #include "game/TargetPoints/StaffTargetPoint.h"
 #include "game/TransferMap/ManagerTransferMap.h"
 #include "game/UI/AmountView.h"
+#include "game/UI/DailyQuestConfig.h"
+#include "game/UI/DailyQuestSystem.h"
+#include "game/UI/PanelQuest.h"
 #include "game/UI/UIManager.h"
 #include "game/Util/Runtime/AutoRecycle.h"
 #include "game/Util/Runtime/ZRSoundFX.h"
@@ -116,6 +123,8 @@ void RegisterGameComponents() {
   ComponentTypes::Register<AudioSourcePool>("AudioSourcePool");
   ComponentTypes::Register<WalletSetup>("WalletSetup");
   ComponentTypes::Register<UIManager>("UIManager");
+  ComponentTypes::Register<DailyQuestSystem>("DailyQuestSystem");
+  ComponentTypes::Register<PanelQuest>("PanelQuest");
   ComponentTypes::Register<AmountView>("AmountView");
   ComponentTypes::Register<Inventory>("Inventory");
   ComponentTypes::Register<ManagerCart>("ManagerCart");
@@ -134,6 +143,10 @@ void RegisterGameComponents() {
   ComponentTypes::Register<ParkCart>("ParkCart");
   ComponentTypes::Register<ExperienceBooth>("ExperienceBooth");
   ComponentTypes::Register<SystemTutorial>("SystemTutorial");
+  ComponentTypes::Register<ManagerBonus>("ManagerBonus");
+  ComponentTypes::Register<TriggerBonus>("TriggerBonus");
+  ComponentTypes::Register<CreateMoney>("CreateMoney");
+  ComponentTypes::Register<BonusStaffCleaner>("BonusStaffCleaner");
   ComponentTypes::Register<InteractionAreaAnimation>("InteractionAreaAnimation");
   ComponentTypes::Register<InteractionIceScreamAnim>("InteractionIceScreamAnim");
   ComponentTypes::Register<ItemAnimations>("ItemAnimations");

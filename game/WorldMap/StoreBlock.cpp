@@ -12,8 +12,8 @@
 #include "game/Systems/FXName.h"
 #include "game/Systems/PlayerRewardOffline.h"
 #include "game/TransferMap/ManagerTransferMap.h"
+#include "game/UI/OfflineIncome.h"
 #include "game/Util/Runtime/ZRParticleFX.h"
-#include "game/WorldMap/OfflineIncome.h"
 #include "packages/tween/Tweens.h"
 
 namespace Kestrolane {

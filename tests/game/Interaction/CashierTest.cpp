@@ -21,6 +21,8 @@
 #include "game/Spawners/MoneyGenerator.h"
 #include "game/Systems/Game.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
+#include "game/UI/DailyQuestConfig.h"
+#include "game/UI/DailyQuestSystem.h"
 #include "game/Wallet/Money.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
 #include "tests/game/support/EditorFields.h"
@@ -225,6 +227,28 @@ TEST_F(CashierDeskTest, ThePriceAndTheSaveComeWithTheLastWaitNotTheFirstBill) {
   Frames(static_cast<int>(kWait * 64) + 1);
   ASSERT_EQ(saves.size(), 1u);
   EXPECT_EQ(desk.MoneyReal(), 1);
+}
+
+TEST_F(CashierDeskTest, EachSaleCountsOneForTheDailyQuestSell) {
+  auto& questObject = engine::GameObject::Create("DailyQuestSystem");
+  questObject.SetActive(false);
+  auto& quests = questObject.AddComponent<DailyQuestSystem>();
+  auto pool = std::make_shared<DailyQuestConfig>();
+  for (const char* name : {"Sell", "Carry", "CollectCash", "Unlock", "Hire"})
+    pool->dailyQuestDatas.push_back({name, "amount", 10, 10, 5, 5});
+  quests.dailyQuestConfig = pool;
+  questObject.SetActive(true);
+  // The coordinator reads the shown quest hint at its start.
+  Store().SetInt("ShowTutorialDailyQuest", 1);
+  game->alreadyShowBtnDailyQuest = true;
+  Cashier& desk = MakeDesk();
+  desk.SetIsCashier(true);
+  Client& client = MakeCustomer({4}, true);
+  desk.InitTable({engine::Ref<Table>(&MakeTable())}, {});
+  Arrive(desk, client);
+  Frames(64);
+  EXPECT_EQ(Store().GetInt("QuestProgress_Sell"), 1);
+  EXPECT_EQ(Store().GetInt("QuestProgress_Carry"), 0);
 }
 
 TEST_F(CashierDeskTest, NobodyWorkingTheDeskThenThePlayerStepsOnServedAtOnce) {

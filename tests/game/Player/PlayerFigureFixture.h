@@ -29,7 +29,11 @@ namespace Kestrolane::testing {
 // kFrame: the ground the player figure, its walker and the money flights stand on.
 class PlayerFigureTest : public GameTest {
  protected:
-  PlayerFigureTest() {
+  PlayerFigureTest() { InstallPlayerVariables(); }
+
+  // Registers the shared variables, the registry and the frame pump in the current run; a test
+  // that restarts the run calls it again.
+  void InstallPlayerVariables() {
     auto& assets = sharedvars::SharedAssets::Current();
     money = &assets.Create<sharedvars::ScriptableInt>("SO_PlayerMoney", "money");
     gem = &assets.Create<sharedvars::ScriptableInt>("SO_PlayerGem", "gem");

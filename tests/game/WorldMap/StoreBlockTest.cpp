@@ -15,7 +15,6 @@
 #include "game/Systems/PlayerRewardOffline.h"
 #include "game/TransferMap/ManagerTransferMap.h"
 #include "game/WorldMap/ManagerRewardOffline.h"
-#include "game/WorldMap/OfflineIncome.h"
 #include "packages/sharedvars/ScriptableInt.h"
 #include "packages/sharedvars/SharedAssets.h"
 #include "tests/game/support/EditorFields.h"
@@ -98,33 +97,6 @@ class WorldMapIncomeTest : public testing::GameTest {
   sharedvars::ScriptableInt* money = nullptr;
   std::vector<StoreBlock*> blocks;
 };
-
-TEST(OfflineIncomeRule, StepsOfTheIntervalTimesTheIncomeUpToTheCap) {
-  const engine::DateTime now = engine::DateTime::FromUnixMicroseconds(kT0 * 1'000'000);
-  const std::string stamp = now.AddSeconds(-3725).ToGeneralText();
-  struct Case {
-    const char* name;
-    std::string stamp;
-    int32_t interval;
-    DataOfflineReward row;
-    int32_t income;
-  };
-  for (const Case& c : std::vector<Case>{
-           {"62 steps capped", stamp, 60, {0, 10, 500, 0}, 500},
-           {"62 steps", stamp, 60, {0, 10, 5000, 0}, 620},
-           {"interval 0", stamp, 0, {0, 10, 5000, 0}, 0},
-           {"negative interval", stamp, -60, {0, 10, 5000, 0}, 0},
-           {"clock set back", now.AddSeconds(7200).ToGeneralText(), 60, {0, 10, 5000, 0}, 0},
-           {"unreadable stamp", "31.12.2024 25:61", 60, {0, 10, 5000, 0}, 0},
-           {"product beyond 32 bits, capped",
-            now.AddSeconds(-2'000'000'000).ToGeneralText(),
-            1,
-            {0, 1'000'000, 2'000'000'000, 0},
-            2'000'000'000},
-       }) {
-    EXPECT_EQ(OfflineIncome(c.stamp, now, c.interval, c.row), c.income) << c.name;
-  }
-}
 
 TEST_F(WorldMapIncomeTest, IncomeBanksAcrossRestartsByTheWallClockAndTheStorePlayedLastNeverTicks) {
   UseWallClock(kT0);

@@ -82,9 +82,8 @@ class GameTest : public ::testing::Test {
   std::filesystem::path data;
   std::unique_ptr<engine::Runtime> runtime;
   engine::CaptureLogSink log;
-  // The fixed wall clock of UseWallClock, in UTC Unix seconds.
+  // The fixed wall clock of UseWallClock, in UTC Unix seconds, and its local offset.
   std::optional<int64_t> wallClockSeconds;
-  // Its local offset from UTC (a daylight-saving change moves it), read at every reading.
   int32_t wallClockOffsetSeconds = 0;
 
  private:
