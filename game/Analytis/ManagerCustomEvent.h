@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
+#include "framework/Util/EnumNames.h"
 
 namespace Kestrolane {
 
@@ -13,11 +16,17 @@ namespace Kestrolane {
 // its own object.
 class ManagerCustomEvent : public engine::Behaviour {
  public:
-  enum class TypeFormat { Interstitial = 0, Rewarded = 1, Banner = 2 };
-  enum class PurchaseType { Shelf = 0, Staff = 1, NewStage = 2, Character_Upgrade = 3, Staff_Upgrade = 4 };
-  enum class PurchaseCurrenyType { Money = 0, Gem = 1, RV = 2 };
-  enum class UpgradeType { Capacity = 0, Speed = 1 };
-  enum class CompletionStatus { Completed = 0, False = 1 };
+  enum class TypeFormat : int32_t { Interstitial = 0, Rewarded = 1, Banner = 2 };
+  enum class PurchaseType : int32_t {
+    Shelf = 0,
+    Staff = 1,
+    NewStage = 2,
+    Character_Upgrade = 3,
+    Staff_Upgrade = 4
+  };
+  enum class PurchaseCurrenyType : int32_t { Money = 0, Gem = 1, RV = 2 };
+  enum class UpgradeType : int32_t { Capacity = 0, Speed = 1 };
+  enum class CompletionStatus : int32_t { Completed = 0, False = 1 };
 
   friend constexpr std::array<TypeFormat, 3> EnumValues(TypeFormat) {
     return {TypeFormat::Interstitial, TypeFormat::Rewarded, TypeFormat::Banner};
@@ -75,3 +84,24 @@ class ManagerCustomEvent : public engine::Behaviour {
 };
 
 }  // namespace Kestrolane
+
+namespace Velmorant::Util {
+
+template <>
+struct EnumNames<Kestrolane::ManagerCustomEvent::PurchaseType> {
+  using E = Kestrolane::ManagerCustomEvent::PurchaseType;
+  static constexpr std::pair<std::string_view, E> kMembers[] = {{"Shelf", E::Shelf},
+                                                                {"Staff", E::Staff},
+                                                                {"NewStage", E::NewStage},
+                                                                {"Character_Upgrade", E::Character_Upgrade},
+                                                                {"Staff_Upgrade", E::Staff_Upgrade}};
+};
+
+template <>
+struct EnumNames<Kestrolane::ManagerCustomEvent::PurchaseCurrenyType> {
+  using E = Kestrolane::ManagerCustomEvent::PurchaseCurrenyType;
+  static constexpr std::pair<std::string_view, E> kMembers[] = {
+      {"Money", E::Money}, {"Gem", E::Gem}, {"RV", E::RV}};
+};
+
+}  // namespace Velmorant::Util

@@ -14,6 +14,11 @@ namespace Kestrolane {
 class ManagerTransferMap : public engine::Behaviour {
  public:
   static ManagerTransferMap* Instance();
+  // True while a live map runs its transfer into a store.
+  static bool IsInTransfer() {
+    const ManagerTransferMap* map = Instance();
+    return map != nullptr && map->InTransfer();
+  }
 
   // Money (0) goes to "SO_PlayerMoney", gems (1) to "SO_PlayerGem"; a negative amount pays. Other
   // types, or a missing variable, change nothing.
