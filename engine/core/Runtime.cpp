@@ -37,12 +37,12 @@ std::filesystem::path MakeTemporaryDataPath(uint32_t world) {
   return path;
 }
 
-// A wall clock that starts at the virtual epoch and advances with the runtime's real-time clock,
-// so a headless run reads the same calendar times every time.
-WallClock::Source VirtualWallClock(const Time& time) {
-  return [&time] {
+// A wall clock that starts at the given UTC second and advances with the runtime's real-time
+// clock, so a headless run reads the same calendar times every time.
+WallClock::Source VirtualWallClock(const Time& time, int64_t startUtcSeconds) {
+  return [&time, startUtcSeconds] {
     const auto elapsed = static_cast<int64_t>(std::llround(time.RealTimeExact() * 1e6));
-    return WallClockReading{RuntimeOptions::kVirtualEpochUtcSeconds * 1'000'000 + elapsed, 0};
+    return WallClockReading{startUtcSeconds * 1'000'000 + elapsed, 0};
   };
 }
 
@@ -60,7 +60,8 @@ Runtime::Runtime() : Runtime(RuntimeOptions{}) {}
 Runtime::Runtime(RuntimeOptions options)
     : _contentPath(options.contentPath.empty() ? std::filesystem::path("content") : options.contentPath),
       _log(_mainThread),
-      _wallClock(options.wallClock ? std::move(options.wallClock) : VirtualWallClock(_time)),
+      _wallClock(options.wallClock ? std::move(options.wallClock)
+                                   : VirtualWallClock(_time, options.virtualWallClockStartUtcSeconds)),
       _random(options.randomSeed),
       _guids(static_cast<uint64_t>(static_cast<uint32_t>(options.randomSeed)) ^ 0x9E3779B97F4A7C15ull),
       _application(std::move(options.application)),

@@ -44,6 +44,9 @@ struct RuntimeOptions {
   // assets). Empty: "content" in the working folder.
   std::filesystem::path contentPath;
   int32_t randomSeed = 0;
+  // Where the virtual wall clock starts, in UTC seconds; it then advances with real time. A run that
+  // continues an earlier one passes the earlier run's last reading.
+  int64_t virtualWallClockStartUtcSeconds = kVirtualEpochUtcSeconds;
   // The wall clock's source. Empty: the virtual wall clock described above.
   WallClock::Source wallClock;
   Application::Facts application;

@@ -155,6 +155,9 @@ void EventSystem::TrackPointer() {
                                   : Ref<GameObject>();
     _dragHandler = hit != nullptr ? Ref<GameObject>(HandlerTarget<IDragHandler>(hit->GetGameObject()))
                                   : Ref<GameObject>();
+    _worldPressed = _press == Press::OnWorld ? Ref<GameObject>(PhysicsWorld::Current().TapTarget(point))
+                                             : Ref<GameObject>();
+    _worldDragged = false;
     _event.pressPosition = point;
     _event.dragging = false;
     if (GameObject* down = _downHandler.Get()) {
@@ -170,17 +173,35 @@ void EventSystem::TrackPointer() {
     }
     Graphic* hit = RaycastAt(point);
     if (_press == Press::OnWorld && hit == nullptr) {
-      Dispatch(nullptr, point);
+      ReleaseOnWorld(point);
     } else if (_press == Press::OnInterface && hit != nullptr) {
       GameObject* target = ClickTarget(hit->GetGameObject());
       if (target != nullptr && target == _pressedHandler.Get()) SendClick(*target, point);
     }
     _press = Press::None;
     _event.dragging = false;
-    _downHandler = _dragHandler = _pressedHandler = Ref<GameObject>();
+    _downHandler = _dragHandler = _pressedHandler = _worldPressed = Ref<GameObject>();
   } else if (pointer.IsPressed() && _press == Press::OnInterface) {
     TrackDrag();
+  } else if (pointer.IsPressed() && _press == Press::OnWorld && BeyondWorldTapThreshold(point)) {
+    _worldDragged = true;
   }
+}
+
+bool EventSystem::BeyondWorldTapThreshold(Vector2 point) const {
+  const Vector2 moved = point - _event.pressPosition;
+  return moved.x * moved.x + moved.y * moved.y > worldTapThreshold * worldTapThreshold;
+}
+
+void EventSystem::ReleaseOnWorld(Vector2 point) {
+  if (_worldDragged || BeyondWorldTapThreshold(point)) return;
+  if (IWorldPointerTarget* world = GetRegistry().worldTarget) {
+    world->OnWorldClick(point);
+    return;
+  }
+  GameObject* pressed = _worldPressed.Get();
+  if (pressed != nullptr && PhysicsWorld::Current().TapTarget(point) == pressed)
+    PhysicsWorld::Current().Tap(point);
 }
 
 void EventSystem::TrackDrag() {

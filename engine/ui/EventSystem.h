@@ -39,9 +39,15 @@ class EventSystem : public Behaviour {
 
   static EventSystem* Current();
 
-  // No editor fields: content only names it.
+  // A press that began on the world taps the collider under it only when it is released on the
+  // same collider's object and never moved more than this many pixels from where it was pressed:
+  // a drag of the world camera taps nothing.
+  float worldTapThreshold = kDragThreshold;
+
   template <class V>
-  void VisitFields(V& /*v*/) {}
+  void VisitFields(V& v) {
+    v("worldTapThreshold", worldTapThreshold);
+  }
 
   // Another receiver of missed clicks than the physics world, for the live runtime; null to go back
   // to the physics world. It must outlive its registration.
@@ -76,11 +82,16 @@ class EventSystem : public Behaviour {
   void Dispatch(Graphic* hit, Vector2 screenPoint);
   void TrackPointer();
   void TrackDrag();
+  // The release of a press that began on the world.
+  void ReleaseOnWorld(Vector2 point);
+  bool BeyondWorldTapThreshold(Vector2 point) const;
 
   Press _press = Press::None;
   Ref<GameObject> _pressedHandler;  // the object that takes a click of the current press
   Ref<GameObject> _downHandler;     // the object told of the press, told again at its end
   Ref<GameObject> _dragHandler;     // the object a drag of the current press goes to
+  Ref<GameObject> _worldPressed;    // the collider's object under a press on the world
+  bool _worldDragged = false;       // that press moved beyond worldTapThreshold at some frame
   PointerEventData _event;
 };
 

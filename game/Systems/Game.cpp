@@ -6,6 +6,7 @@
 #include "CoreLib/Runtime/Core/KEvent.h"
 #include "engine/core/Runtime.h"
 #include "framework/LaunchOps/Analytics/AnalyticsHelper.h"
+#include "game/Analytis/ManagerAds.h"
 #include "game/Bonus/ManagerBonus.h"
 #include "game/Client/Client.h"
 #include "game/Model/PlayerData.h"
@@ -276,6 +277,11 @@ void Game::OnCheckTurnOnAds() {
   unlockFor(data.TurnOnAdsRVMoney, 9);
   unlockFor(data.TurnOnAdsRVSpeed, 10);
   unlockFor(data.TurnOnAdsRVStaffCleaner, 11);
+  ManagerAds* ads = ManagerAds::instance();
+  if (data.TurnOnAdsInter && ads != nullptr && !ads->AlreadyAdsInter) {
+    ads->AlreadyAdsInter = true;
+    ads->ShowInterDelay();
+  }
   // Each switched-on kind starts its pickups once per scene.
   ManagerBonus* bonus = ManagerBonus::Instance();
   if (bonus == nullptr) return;

@@ -4,6 +4,11 @@
 #include "engine/world/animation/AnimationMethods.h"
 #include "engine/world/animation/StateMachineBehaviours.h"
 #include "game/AI/StaffMover.h"
+#include "game/Analytis/ManagerAds.h"
+#include "game/Analytis/ManagerAnalytics.h"
+#include "game/Analytis/ManagerCustomEvent.h"
+#include "game/Analytis/SetTrackingBuyZone.h"
+#include "game/Analytis/SetTrackingLiveOpsBuyZone.h"
 #include "game/Animations/AnimatorController.h"
 #include "game/Animations/AnimatorMoverController.h"
 #include "game/Animations/BoredBehaviour.h"
@@ -100,6 +105,7 @@
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/StaffTargetPoint.h"
+#include "game/TransferMap/ManagerTransferMap.h"
 #include "game/UI/AmountView.h"
 #include "game/UI/DailyQuestConfig.h"
 #include "game/UI/DailyQuestSystem.h"
@@ -114,6 +120,8 @@
 #include "game/Util/Runtime/ZRSoundFX.h"
 #include "game/Wallet/Money.h"
 #include "game/Wallet/WalletSetup.h"
+#include "game/WorldMap/ManagerRewardOffline.h"
+#include "game/WorldMap/StoreBlock.h"
 #include "game/kit/Components/UpgradableItem.h"
 #include "game/kit/UI/ButtonBuy.h"
 #include "game/kit/UI/ProgressBarWithItems.h"
@@ -236,6 +244,14 @@ void RegisterGameComponents() {
   ComponentTypes::Register<StarLevelSystem>("StarLevelSystem");
   ComponentTypes::Register<ScreenLevelUp>("ScreenLevelUp");
   ComponentTypes::Register<ItemAvailableLevelUp>("ItemAvailableLevelUp");
+  ComponentTypes::Register<ManagerAds>("ManagerAds");
+  ComponentTypes::Register<ManagerAnalytics>("ManagerAnalytics");
+  ComponentTypes::Register<ManagerCustomEvent>("ManagerCustomEvent");
+  ComponentTypes::Register<SetTrackingBuyZone>("SetTrackingBuyZone");
+  ComponentTypes::Register<SetTrackingLiveOpsBuyZone>("SetTrackingLiveOpsBuyZone");
+  ComponentTypes::Register<ManagerTransferMap>("ManagerTransferMap");
+  ComponentTypes::Register<StoreBlock>("StoreBlock");
+  ComponentTypes::Register<ManagerRewardOffline>("ManagerRewardOffline");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");

@@ -1,17 +1,20 @@
 #include "game/TransferMap/ManagerTransferMap.h"
 
-#include "engine/core/Ref.h"
+#include <string>
+
 #include "engine/core/Runtime.h"
+#include "game/StoreV2/GlobalSO.h"
 
 namespace Kestrolane {
+
 namespace {
 
-struct TransferMapStatics {
+struct ManagerTransferMapStatics {
   engine::Ref<ManagerTransferMap> instance;
 };
 
-TransferMapStatics& Statics() {
-  return engine::Runtime::Current().Statics<TransferMapStatics>();
+ManagerTransferMapStatics& Statics() {
+  return engine::Runtime::Current().Statics<ManagerTransferMapStatics>();
 }
 
 }  // namespace
@@ -22,10 +25,23 @@ ManagerTransferMap* ManagerTransferMap::Instance() {
 
 void ManagerTransferMap::Awake() {
   if (!Statics().instance) Statics().instance = engine::Ref<ManagerTransferMap>(this);
+  _playerGold = GlobalSO::GetSO<sharedvars::ScriptableInt>("SO_PlayerMoney");
+  _playerGem = GlobalSO::GetSO<sharedvars::ScriptableInt>("SO_PlayerGem");
 }
 
 void ManagerTransferMap::OnDestroy() {
   if (Statics().instance.Get() == this) Statics().instance.Reset();
+}
+
+void ManagerTransferMap::AddCurrencyPlayer(int32_t resourceType, int32_t amount) {
+  sharedvars::ScriptableInt* target = resourceType == 0   ? _playerGold
+                                      : resourceType == 1 ? _playerGem
+                                                          : nullptr;
+  if (target != nullptr) target->SetValue(target->Value() + amount);
+}
+
+void ManagerTransferMap::ShowTxtCountUnlock(int32_t n) {
+  if (engine::ui::Text* text = txtCountUnlock.Get()) text->SetText(std::to_string(n));
 }
 
 }  // namespace Kestrolane

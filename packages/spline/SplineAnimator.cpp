@@ -13,6 +13,7 @@ void SplineAnimator::Restart() {
 }
 
 void SplineAnimator::Awake() {
+  if (_path.Knots() != _knots) _path = CatmullRomPath(_knots);
   if (_playOnAwake) Restart();
 }
 

@@ -14,7 +14,10 @@ namespace spline {
 class SplineAnimator : public engine::Behaviour {
  public:
   const CatmullRomPath& Path() const { return _path; }
-  void SetKnots(std::vector<engine::Vector3> knots) { _path = CatmullRomPath(std::move(knots)); }
+  void SetKnots(std::vector<engine::Vector3> knots) {
+    _knots = knots;
+    _path = CatmullRomPath(std::move(knots));
+  }
 
   // 0 or less: the object goes to the last knot at the next frame and stops.
   float Duration() const { return _duration; }
@@ -30,6 +33,14 @@ class SplineAnimator : public engine::Behaviour {
   bool IsPlaying() const { return _playing; }
   float ElapsedTime() const { return _elapsed; }
 
+  template <class V>
+  void VisitFields(V& v) {
+    v("knots", _knots);
+    v("duration", _duration);
+    v("loop", _loop);
+    v("playOnAwake", _playOnAwake);
+  }
+
  protected:
   void Awake() override;
   void Update() override;
@@ -37,6 +48,8 @@ class SplineAnimator : public engine::Behaviour {
  private:
   void Place();
 
+  // The knots as content gives them; the path is made from them on awakening.
+  std::vector<engine::Vector3> _knots;
   CatmullRomPath _path;
   float _duration = 1.0f;
   float _elapsed = 0.0f;

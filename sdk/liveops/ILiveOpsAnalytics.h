@@ -33,6 +33,9 @@ class ILiveOpsAnalytics {
   virtual void SendProgressionEvent(LiveOpsProgressionStatus status, const std::string& environment,
                                     const std::string& stage, const std::optional<std::string>& value) = 0;
   virtual void TrackAdView(AdViewType type, const std::string& location) = 0;
+  // One ad shown to the end: the player's stage, the placement, the format and the outcome, as text.
+  virtual void TrackAdShown(const std::string& stage, const std::string& placement, const std::string& format,
+                            const std::string& status) = 0;
   // One in-app purchase: the store it was made in, the currency, the price in that currency, and the
   // item's id and type.
   virtual void SendPurchaseEvent(const std::string& store, const std::string& currency, double price,

@@ -17,7 +17,17 @@ void AppendArg(std::string& out, LiveOpsProgressionStatus status) {
 }
 
 void AppendArg(std::string& out, AdViewType type) {
-  out += type == AdViewType::Interstitial ? "Interstitial" : "Rewarded";
+  switch (type) {
+    case AdViewType::Interstitial:
+      out += "Interstitial";
+      return;
+    case AdViewType::Rewarded:
+      out += "Rewarded";
+      return;
+    case AdViewType::Banner:
+      out += "Banner";
+      return;
+  }
 }
 
 }  // namespace sdk

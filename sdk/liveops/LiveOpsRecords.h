@@ -7,7 +7,7 @@
 namespace sdk {
 
 enum class LiveOpsProgressionStatus { Started, Completed, Failed };
-enum class AdViewType { Interstitial, Rewarded };
+enum class AdViewType { Interstitial, Rewarded, Banner };
 
 // Event parameters as text, in the order they were added.
 using TextParameters = std::vector<std::pair<std::string, std::string>>;

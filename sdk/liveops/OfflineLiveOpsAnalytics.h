@@ -33,6 +33,10 @@ class OfflineLiveOpsAnalytics final : public ILiveOpsAnalytics {
   void TrackAdView(AdViewType type, const std::string& location) override {
     _log.Record("TrackAdView", type, location);
   }
+  void TrackAdShown(const std::string& stage, const std::string& placement, const std::string& format,
+                    const std::string& status) override {
+    _log.Record("TrackAdShown", stage, placement, format, status);
+  }
   void SendPurchaseEvent(const std::string& store, const std::string& currency, double price,
                          const std::string& itemId, const std::string& itemType) override {
     _log.Record("SendPurchaseEvent", store, currency, price, itemId, itemType);

@@ -42,6 +42,10 @@ class ScriptedLiveOpsAnalytics final : public ILiveOpsAnalytics, public Scripted
   void TrackAdView(AdViewType type, const std::string& location) override {
     Record("TrackAdView", type, location);
   }
+  void TrackAdShown(const std::string& stage, const std::string& placement, const std::string& format,
+                    const std::string& status) override {
+    Record("TrackAdShown", stage, placement, format, status);
+  }
   void SendPurchaseEvent(const std::string& store, const std::string& currency, double price,
                          const std::string& itemId, const std::string& itemType) override {
     Record("SendPurchaseEvent", store, currency, price, itemId, itemType);

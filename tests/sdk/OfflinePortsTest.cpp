@@ -9,8 +9,8 @@
 #include "sdk/appopen/OfflineAppOpenAds.h"
 #include "sdk/attribution/OfflineAttribution.h"
 #include "sdk/bidding/OfflineAdBidding.h"
-#include "sdk/progression/OfflineProgressionAnalytics.h"
 #include "sdk/liveops/OfflineLiveOpsAnalytics.h"
+#include "sdk/progression/OfflineProgressionAnalytics.h"
 #include "sdk/review/OfflineInAppReview.h"
 #include "sdk/social/OfflineSocial.h"
 #include "tests/sdk/TempFolder.h"
@@ -107,7 +107,11 @@ TEST_F(OfflinePortsTest, LiveOpsStartsOnceAndHasNoRemoteValue) {
   EXPECT_EQ(updates, std::vector<bool>{false});
   EXPECT_EQ(liveOps.GetValue("IS_ON"), "");
   EXPECT_EQ(liveOps.GetValue("IS_INTERVAL", "30"), "30");
-  EXPECT_EQ(Log(), "liveops.Start()\nliveops.UpdateRemoteConfig()\n");
+  liveOps.TrackAdView(AdViewType::Banner, "");
+  liveOps.TrackAdShown("2", "LevelUp_transfermap", "Rewarded", "False");
+  EXPECT_EQ(Log(),
+            "liveops.Start()\nliveops.UpdateRemoteConfig()\nliveops.TrackAdView(Banner, \"\")\n"
+            "liveops.TrackAdShown(\"2\", \"LevelUp_transfermap\", \"Rewarded\", \"False\")\n");
 }
 
 TEST_F(OfflinePortsTest, SocialAndReviewComplete) {

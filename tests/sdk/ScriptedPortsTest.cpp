@@ -178,12 +178,17 @@ struct LiveOpsCase {
         [this](bool changed) { seen.push_back(CallText("Updated", changed, port.GetValue("IS_ON"))); });
     port.SendCustomEvent("ad_rv", {{"action", "Show"}, {"placement", "money_box"}});
     port.SendProgressionEvent(LiveOpsProgressionStatus::Started, "world_0", "stage_1", std::nullopt);
+    port.TrackAdView(AdViewType::Banner, "");
+    port.TrackAdShown("1", "money_box", "Rewarded", "Completed");
     port.CompleteRemoteConfig({{"IS_ON", "1"}});
   }
   static Lines ExpectedCalls() {
-    return {"Start()", "UpdateRemoteConfig()",
+    return {"Start()",
+            "UpdateRemoteConfig()",
             R"(SendCustomEvent("ad_rv", ["action"="Show", "placement"="money_box"]))",
-            R"(SendProgressionEvent(Started, "world_0", "stage_1", none))"};
+            R"(SendProgressionEvent(Started, "world_0", "stage_1", none))",
+            R"(TrackAdView(Banner, ""))",
+            R"(TrackAdShown("1", "money_box", "Rewarded", "Completed"))"};
   }
   static Lines ExpectedSeen() { return {R"(Updated(true, "1"))"}; }
 

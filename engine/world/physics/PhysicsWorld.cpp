@@ -50,6 +50,13 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   return nearest;
 }
 
+GameObject* PhysicsWorld::TapTarget(Vector2 screenPoint) const {
+  Camera* camera = Camera::Main();
+  if (camera == nullptr) return nullptr;
+  const std::optional<RaycastHit> hit = Raycast(camera->ScreenPointToRay(screenPoint));
+  return hit ? &hit->collider->GetGameObject() : nullptr;
+}
+
 bool PhysicsWorld::Tap(Vector2 screenPoint) {
   Camera* camera = Camera::Main();
   if (camera == nullptr) return false;

@@ -47,6 +47,8 @@ class PhysicsWorld {
   // the ColliderTapHandler components of the nearest collider's object. False when nothing is hit
   // or there is no main camera.
   bool Tap(Vector2 screenPoint);
+  // The object of the collider a tap at the screen point would reach, or null.
+  GameObject* TapTarget(Vector2 screenPoint) const;
 
   Vector3 Gravity() const { return _gravity; }
   void SetGravity(Vector3 gravity) { _gravity = gravity; }

@@ -187,6 +187,15 @@ TEST(RuntimeDefaults, DataLivesInATemporaryFolderRemovedWithTheRuntimeAndTheWall
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST(RuntimeDefaults, TheVirtualWallClockStartsWhereTheOptionsSay) {
+  RuntimeOptions options;
+  options.virtualWallClockStartUtcSeconds = 1800000000;
+  Runtime runtime(options);
+  EXPECT_EQ(runtime.Clock().UtcUnixSeconds(), 1800000000);
+  runtime.GetTime().AdvanceRealTime(3725.0);
+  EXPECT_EQ(runtime.Clock().UtcUnixSeconds(), 1800000000 + 3725);
+}
+
 TEST(RuntimeDefaults, TheSameSeedGivesTheSameRandomStreamAndGuidsDoNotMoveIt) {
   RuntimeOptions options;
   options.randomSeed = 42;

@@ -161,6 +161,45 @@ TEST_F(EventSystemTest, WithoutAnotherTargetAMissTapsTheColliderUnderThePointerA
   EXPECT_THAT(clicked, ElementsAre("cover"));
 }
 
+TEST_F(EventSystemTest, AWorldPressTapsOnlyWhenReleasedOnTheSameColliderWithoutADrag) {
+  EventSystem::SetWorldTarget(nullptr);
+  GameObject& cameraObject = GameObject::Create("Camera");
+  cameraObject.SetTag(Camera::kMainCameraTag);
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  cameraObject.GetTransform().SetPosition({0, 0, -10});
+  GameObject& block = GameObject::Create("Block");
+  block.AddComponent<BoxCollider>().SetSize({2, 2, 2});
+  TapCounter& taps = block.AddComponent<TapCounter>();
+  GameObject& other = GameObject::Create("Other block");
+  other.GetTransform().SetPosition({3, 0, 0});
+  other.AddComponent<BoxCollider>().SetSize({2, 2, 2});
+  TapCounter& otherTaps = other.AddComponent<TapCounter>();
+  const Vector3 onBlock3 = camera.WorldToScreenPoint({0, 0, 0});
+  const Vector3 onOther3 = camera.WorldToScreenPoint({3, 0, 0});
+  const Vector2 onBlock{onBlock3.x, onBlock3.y};
+  const Vector2 onOther{onOther3.x, onOther3.y};
+  input::Pointer& mouse = input::Input::Current().Mouse();
+  StepFrames(1);
+  const auto press = [&](std::vector<Vector2> path) {
+    for (Vector2 at : path) {
+      mouse.Set(true, at);
+      StepFrames(1);
+    }
+    mouse.Set(false, path.back());
+    StepFrames(1);
+  };
+
+  press({onBlock, {onBlock.x - 200, onBlock.y}, onBlock});  // a drag of the map ending on the block
+  EXPECT_EQ(taps.taps, 0);
+  press({onBlock, {onBlock.x + 4, onBlock.y}});  // within the threshold
+  EXPECT_EQ(taps.taps, 1);
+  ASSERT_LT(onOther.x - onBlock.x, 200.0f);
+  events->worldTapThreshold = 1000;
+  press({onBlock, onOther});  // released on another collider
+  EXPECT_EQ(taps.taps, 1);
+  EXPECT_EQ(otherTaps.taps, 0);
+}
+
 TEST_F(EventSystemTest, AWorldSpaceCanvasTakesNoPointerEvents) {
   canvas->GetComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::WorldSpace);
   MakeButton("in the world", *canvas, 100, 100);
