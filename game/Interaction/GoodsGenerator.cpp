@@ -19,6 +19,7 @@
 #include "game/Systems/FXName.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
+#include "game/UI/DailyQuestSystem.h"
 #include "game/Util/Runtime/ZRParticleFX.h"
 #include "packages/tween/Tweens.h"
 
@@ -270,6 +271,8 @@ engine::Routine GoodsGenerator::FillInventory(engine::Ref<Inventory> inventory, 
         if (AudioManager* audio = AudioManager::instance())
           audio->PlaySound(std::string(Constants::CollectObject), 1.0f);
         if (Game* game = Game::instance()) game->VibrationEffect();
+        if (DailyQuestSystem* quests = DailyQuestSystem::instance())
+          quests->AddAmountDailyQuest(Constants::Carry, 1);
       }
       point->Clear();
       CheckListSpawnEmpty();

@@ -7,7 +7,9 @@
 #include "framework/Util/CollectionExtensions.h"
 #include "game/AI/StaffMover.h"
 #include "game/Player/Inventory.h"
+#include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
+#include "game/UI/DailyQuestSystem.h"
 #include "game/kit/Components/UpgradableItem.h"
 
 namespace Kestrolane {
@@ -110,6 +112,8 @@ void HireStaff::LoadCapacity() {
 
 void HireStaff::OnUpgradeStaff(int32_t) {
   LoadStaff();
+  if (DailyQuestSystem* quests = DailyQuestSystem::instance())
+    quests->AddAmountDailyQuest(Constants::Hire, 1);
 }
 
 void HireStaff::OnUpgradeSpeed(int32_t) {

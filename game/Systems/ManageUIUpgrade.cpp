@@ -4,7 +4,9 @@
 #include "game/Player/Inventory.h"
 #include "game/Player/Player.h"
 #include "game/Player/PlayerMover.h"
+#include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
+#include "game/UI/DailyQuestSystem.h"
 #include "game/kit/Components/UpgradableItem.h"
 
 namespace Kestrolane {
@@ -62,10 +64,14 @@ void ManageUIUpgrade::ChangeCapacity() {
 
 void ManageUIUpgrade::OnUpgradeSpeed(int32_t) {
   ChangeSpeed();
+  if (DailyQuestSystem* quests = DailyQuestSystem::instance())
+    quests->AddAmountDailyQuest(Constants::Upgrade, 1);
 }
 
 void ManageUIUpgrade::OnUpgradeCapacity(int32_t) {
   ChangeCapacity();
+  if (DailyQuestSystem* quests = DailyQuestSystem::instance())
+    quests->AddAmountDailyQuest(Constants::Upgrade, 1);
 }
 
 }  // namespace Kestrolane

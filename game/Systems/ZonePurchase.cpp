@@ -12,6 +12,7 @@
 #include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
+#include "game/UI/DailyQuestSystem.h"
 #include "game/UI/SetActiveBtnMap.h"
 #include "game/UI/SetActiveBtnQuest.h"
 #include "game/UI/StarLevelSystem.h"
@@ -181,7 +182,11 @@ void ZonePurchase::OnProgressNext() {
   if (ZonePurchase* next = _zoneAfterBuy.Get()) next->ShowObjectBuyZone();
   if (ZonePurchase* next = _zoneAfterBuy2.Get()) next->ShowObjectBuyZone();
   if (isHideStarLevel) return;
-  if (StarLevelSystem* stars = StarLevelSystem::instance()) stars->OpenZone(delayCollectStar);
+  StarLevelSystem* stars = StarLevelSystem::instance();
+  if (stars == nullptr) return;
+  stars->OpenZone(delayCollectStar);
+  if (DailyQuestSystem* quests = DailyQuestSystem::instance())
+    quests->AddAmountDailyQuest(Constants::Unlock, 1);
 }
 
 UnlockableItemData* ZonePurchase::data() const {

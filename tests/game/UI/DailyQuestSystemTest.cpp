@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/camera/Screen.h"
 #include "game/Systems/Game.h"
+#include "game/Systems/HireStaff.h"
+#include "game/Systems/ManageUIUpgrade.h"
 #include "game/UI/DailyQuestConfig.h"
 #include "game/UI/PanelQuest.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
@@ -343,6 +346,22 @@ TEST_F(DailyQuestsTest, MoneyCountedInFromTwoPilesCountsTheirSumAsCollectedCash)
   EXPECT_EQ(money->Value(), 75);
   EXPECT_EQ(State("CollectCash").currentProgress, 75);
   EXPECT_EQ(Store().GetInt("QuestProgress_CollectCash"), 75);
+}
+
+TEST_F(DailyQuestsTest, AHireCountsOneAndEachPlayerUpgradeOne) {
+  Start(kT0, 6);
+  auto& rooms = engine::GameObject::Create("Rooms");
+  HireStaff& hire = rooms.AddComponent<HireStaff>();
+  ManageUIUpgrade& upgrades = rooms.AddComponent<ManageUIUpgrade>();
+  Store().SetInt("QuestAmount_Hire", 500);
+  Store().SetInt("QuestAmount_Upgrade", 500);
+  hire.OnUpgradeStaff(1);
+  upgrades.OnUpgradeSpeed(1);
+  upgrades.OnUpgradeCapacity(1);
+  for (const auto& [name, expected] : {std::pair<std::string, int32_t>{"Hire", 1}, {"Upgrade", 2}}) {
+    if (IndexOf(name) == quests->dailyQuests.size()) continue;  // not one of today's five
+    EXPECT_EQ(State(name).currentProgress, expected) << name;
+  }
 }
 
 }  // namespace
