@@ -263,6 +263,21 @@ TEST_F(TableStationTest, ACollectionStartedRunsToItsEndAndCreditsTheHeldMoneyOnc
   EXPECT_EQ(saves.back().bills, 0);
 }
 
+TEST_F(TableStationTest, ABoughtOrRestoredTableIsRegisteredAndADirtyRestoreGetsOnePieceOfItsKind) {
+  Table& bought = MakeTable();
+  Table& restored = MakeTable();
+  game->OnSpawned(&bought);
+  game->OpenZone(&restored);
+  ASSERT_EQ(game->Tables().size(), 2u);
+  EXPECT_EQ(game->Tables()[0].Get(), &bought);
+  EXPECT_EQ(game->Tables()[1].Get(), &restored);
+  restored.SetStatusDirty(Item::ItemType::FrosterGreen);
+  ASSERT_EQ(restored.Garbage().size(), 1u);
+  EXPECT_EQ(restored.Garbage()[0]->GetItemType(), Item::ItemType::TrashCupGreen);
+  EXPECT_FALSE(restored.IsAvailable());
+  EXPECT_TRUE(bought.IsAvailable());
+}
+
 TEST(TablePileRuleTest, LayersStopAtTheLayerCountAndRowsGoOnAboveThem) {
   ItemHolderOptions options;
   options._rowNumber = 2;
