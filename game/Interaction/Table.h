@@ -86,7 +86,7 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
 
   // Editor fields.
   bool isChair = false;
-  bool isTable = true;
+  bool isTable = false;
   engine::Ref<Kestrolane::ZonePurchase> _zonePurchase;
   ItemHolderOptions _options;
   ItemHolderOptions _moneyPositionOptions;
