@@ -15,6 +15,7 @@
 #include "engine/world/physics/SphereCollider.h"
 #include "game/Client/Client.h"
 #include "game/Config/TableConfig.h"
+#include "game/Interaction/MoneyAreaTable.h"
 #include "game/Interaction/MoneyPile.h"
 #include "game/Item/Goods.h"
 #include "game/Player/Inventory.h"
@@ -276,6 +277,25 @@ TEST_F(TableStationTest, ABoughtOrRestoredTableIsRegisteredAndADirtyRestoreGetsO
   EXPECT_EQ(restored.Garbage()[0]->GetItemType(), Item::ItemType::TrashCupGreen);
   EXPECT_FALSE(restored.IsAvailable());
   EXPECT_TRUE(bought.IsAvailable());
+}
+
+TEST_F(TableStationTest, TheMoneyAreaStartsTheTablesCollectionAndLeavingStopsNothing) {
+  Table& table = MakeTable();
+  table.CreateMoney(5, 2);
+  engine::GameObject& area = engine::GameObject::Create("TableMoneyArea");
+  area.SetActive(false);
+  area.GetTransform().SetPosition({5, 0, 0});
+  area.AddComponent<engine::BoxCollider>().SetSize({1, 1, 1});
+  area.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  area.AddComponent<MoneyAreaTable>()._table = engine::Ref<Table>(&table);
+  area.SetActive(true);
+  player->GetTransform().SetPosition({5, 0, 0});
+  Frames(2);
+  EXPECT_TRUE(table.IsCollecting());
+  player->GetTransform().SetPosition({20, 0, 0});
+  Frames(64);
+  EXPECT_EQ(money->Value(), 5);
+  EXPECT_EQ(table.MoneyReal(), 0);
 }
 
 TEST(TablePileRuleTest, LayersStopAtTheLayerCountAndRowsGoOnAboveThem) {
