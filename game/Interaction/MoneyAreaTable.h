@@ -24,6 +24,10 @@ class MoneyAreaTable : public engine::Behaviour, public IInteractionArea {
     v("_table", _table);
   }
 
+ protected:
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
  private:
   engine::Event<> _entered;
   engine::Event<> _exited;

@@ -34,6 +34,11 @@ class MoneyPile {
   // left out.
   static void Lay(const ItemHolderOptions& options, const std::string& poolId, int32_t bills,
                   engine::Transform& parent, engine::Vector3 start, std::vector<engine::Ref<Money>>& monies);
+  // The same rule for a pile that never counts as full (tables): a count that is a multiple of
+  // R × C starts a new layer only while count / (R × C) is not larger than L; past that the row
+  // rules go on.
+  static engine::Vector3 NextPositionNeverFull(const ItemHolderOptions& options, int64_t count,
+                                               engine::Vector3 top, engine::Vector3 start);
 };
 
 }  // namespace Kestrolane

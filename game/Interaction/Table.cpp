@@ -1,11 +1,388 @@
 #include "game/Interaction/Table.h"
 
+#include <stdexcept>
+#include <utility>
+
+#include "CoreLib/Runtime/System/KPool.h"
+#include "engine/content/Instantiate.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
+#include "engine/world/physics/Collider.h"
+#include "game/Client/Client.h"
+#include "game/Interaction/MoneyPile.h"
 #include "game/Interaction/StationPoints.h"
+#include "game/Item/Goods.h"
+#include "game/Manager/AudioManager.h"
+#include "game/Manual/SystemTutorial.h"
+#include "game/Player/Inventory.h"
+#include "game/Player/ManagerCart.h"
+#include "game/Player/Player.h"
+#include "game/Spawners/ClientSpawner.h"
+#include "game/StoreV2/ArcadeIdleHelper.h"
+#include "game/Systems/Constants.h"
+#include "game/Systems/Game.h"
+#include "game/Systems/SaveSystem.h"
+#include "game/Systems/ZonePurchase.h"
+#include "game/TargetPoints/ClientTargetPoint.h"
+#include "game/UI/DailyQuestSystem.h"
+#include "game/Wallet/Money.h"
 
 namespace Kestrolane {
 
+namespace {
+
+constexpr int32_t kBillsPerPayment = 3;
+constexpr float kCollectFlightSeconds = 0.1f;
+constexpr const char* kCleanUpGarbageText = "Clean up garbage!";
+constexpr const char* kCollectObjectSound = "S_CollectObject";
+
+}  // namespace
+
+void Table::Awake() {
+  const Game* game = Game::instance();
+  if (game != nullptr && game->TableConfig) {
+    timeEatGood = game->TableConfig->TimeEat;
+    _timeCollectGarbage = game->TableConfig->TimeCollectGarbage;
+    _moneyAtTable = game->TableConfig->MoneyAtTable;
+    _moneyAtChair = game->TableConfig->MoneyAtChair;
+  } else {
+    engine::Runtime::Current().GetLog().Error("Table " + GetGameObject().Name() + ": no TableConfig");
+  }
+  tempTime = timeEatGood;
+  ResetTiming();
+  _animAvaiable = engine::Animator::StringToHash(_nameAnimTableAvailable);
+  _animUsed = engine::Animator::StringToHash(_nameAnimTableUsed);
+}
+
 bool Table::IsAvailable() const {
   return _listGarbage.empty() && HasEmptyPoint(_clientWaitPoints);
+}
+
+bool Table::IsCheckPositionAvailable(Goods*) {
+  throw std::logic_error("Table.IsCheckPositionAvailable is not supported");
+}
+
+// --- Food -----------------------------------------------------------------------------------------
+
+bool Table::TryAddGoods(Goods* goods) {
+  if (goods == nullptr) throw std::invalid_argument("goods");
+  SetGoodsPosition(goods);
+  _goods.emplace_back(goods);
+  return true;
+}
+
+bool Table::IsFull() {
+  return static_cast<int64_t>(_goods.size()) >=
+         static_cast<int64_t>(_options.RowNumber()) * _options.ColumnNumber();
+}
+
+engine::Transform& Table::FoodParent() {
+  engine::GameObject* holder = _holder.Get();
+  return holder != nullptr ? holder->GetTransform() : GetTransform();
+}
+
+void Table::SetGoodsPosition(Goods* goods) {
+  if (goods == nullptr || IsFull()) return;
+  goods->GetTransform().SetParent(&FoodParent(), true);
+  const engine::Transform* start = _options.StartItemPoint();
+  const engine::Vector3 s = start != nullptr ? start->LocalPosition() : engine::Vector3{};
+  engine::Vector3 position = s;
+  const Goods* last = _goods.empty() ? nullptr : _goods.back().Get();
+  if (last != nullptr) {
+    const engine::Vector3 p = last->TargetLocalPosition();
+    const int64_t rows = _options.RowNumber() > 0 ? _options.RowNumber() : 1;
+    if (static_cast<int64_t>(_goods.size()) % rows != 0) {
+      position = {p.x + _options.RowStepX(), p.y, p.z};
+    } else {
+      position = {s.x, p.y + goods->StepInventory, p.z};
+    }
+  }
+  goods->SetTargetLocalPosition(position);
+  Move(goods, position);
+}
+
+void Table::Move(Goods* goods, engine::Vector3 targetPosition) {
+  _mover.MoveInLocalPosition(goods, targetPosition);
+}
+
+void Table::ShowEffectOpenZone() {
+  ArcadeIdleHelper::ShowOpeningEffect(GetTransform(), true);
+}
+
+bool Table::IsOwnCustomer(const Client& client) const {
+  return client.СurrentTarget.Get() == static_cast<const ITarget*>(this);
+}
+
+engine::Routine Table::PutFoodOnTable(engine::Ref<Client> client) {
+  const engine::WaitForSeconds delay(_mover.DelayBetweenGoodsMove());
+  while (!IsFull()) {
+    Client* customer = client.Get();
+    Inventory* stack = customer != nullptr ? customer->Inventory() : nullptr;
+    if (stack == nullptr) co_return;
+    Goods* goods = stack->GetGoods(Item::ShelfType::None, nullptr);
+    if (goods == nullptr) co_return;
+    TryAddGoods(goods);
+    co_await delay;
+  }
+}
+
+void Table::Update() {
+  const float deltaTime = engine::Runtime::Current().GetTime().DeltaTime();
+  Eat(deltaTime);
+  UpdatePlayerCollect(deltaTime);
+}
+
+void Table::Eat(float deltaTime) {
+  if (_goods.empty()) return;
+  tempTime -= deltaTime;
+  if (tempTime > 0.0f) return;
+  tempTime = timeEatGood;
+  Goods* eaten = _goods.back().Get();
+  _goods.pop_back();
+  const Item::ItemType kind = eaten != nullptr ? eaten->GetItemType() : Item::ItemType::Coke;
+  if (eaten != nullptr) engine::Object::Destroy(eaten->GetGameObject());
+  if (!_goods.empty()) return;
+  const int32_t price = isTable ? _moneyAtTable : _moneyAtChair;
+  for (const engine::Ref<ClientTargetPoint>& seat : _clientWaitPoints) {
+    const ClientTargetPoint* point = seat.Get();
+    if (point == nullptr) continue;
+    if (Client* seated = point->Model()) Pay(engine::Ref<Client>(seated), price);
+  }
+  GenerateGarbage(kind);
+}
+
+// --- Payment --------------------------------------------------------------------------------------
+
+void Table::Pay(engine::Ref<Client> client, int32_t price) {
+  StartRoutine(Payment(std::move(client), price));
+}
+
+engine::Transform& Table::PileStart() {
+  engine::Transform* start = _moneyPositionOptions.StartItemPoint();
+  return start != nullptr ? *start : GetTransform();
+}
+
+engine::Vector3 Table::NextMoneyPosition() const {
+  const engine::Transform* start = _moneyPositionOptions.StartItemPoint();
+  const engine::Vector3 origin = start != nullptr ? start->Position() : GetTransform().Position();
+  engine::Vector3 top = origin;
+  for (auto it = _monies.rbegin(); it != _monies.rend(); ++it) {
+    if (const Money* bill = it->Get()) {
+      top = bill->TargetPosition();
+      break;
+    }
+  }
+  return MoneyPile::NextPositionNeverFull(_moneyPositionOptions, static_cast<int64_t>(_monies.size()), top,
+                                          origin);
+}
+
+engine::Routine Table::Payment(engine::Ref<Client> client, int32_t price) {
+  const engine::WaitForSeconds delay(_mover.DelayBetweenGoodsMove());
+  for (int32_t i = 0; i < kBillsPerPayment; ++i) {
+    if (Client* payer = client.Get()) {
+      const engine::Vector3 position = NextMoneyPosition();
+      if (Money* bill = payer->RemoveMoney(&PileStart(), position, false)) {
+        bill->SetTargetPosition(position);
+        _monies.emplace_back(bill);
+      }
+    }
+    co_await delay;
+  }
+  // The price and the save land together after the third bill: a payment cut short is lost with
+  // its customer, never counted twice.
+  _moneyReal += price;
+  MoneyInscrease.Raise(_moneyReal, static_cast<int32_t>(_monies.size()));
+  if (engine::Animator* animator = _animator.Get()) animator->Play(_animUsed);
+  TableDirty.Raise(true);
+  Client* payer = client.Get();
+  if (payer == nullptr) co_return;
+  if (const Game* game = Game::instance()) {
+    if (ClientSpawner* spawner = game->ClientSpawner()) spawner->ExitShop(payer);
+  }
+}
+
+// --- Garbage --------------------------------------------------------------------------------------
+
+void Table::GenerateGarbage(Item::ItemType itemType) {
+  std::shared_ptr<const engine::Template> chosen = _prefab;
+  int index = -1;
+  if (itemType == Item::ItemType::FrosterBlue) index = 0;
+  if (itemType == Item::ItemType::FrosterGreen) index = 1;
+  if (itemType == Item::ItemType::FrosterRed) index = 2;
+  if (index >= 0) {
+    if (static_cast<size_t>(index) < _arrTrashCup.size() && _arrTrashCup[static_cast<size_t>(index)]) {
+      chosen = _arrTrashCup[static_cast<size_t>(index)];
+    } else {
+      engine::Runtime::Current().GetLog().Error("Table " + GetGameObject().Name() + ": no _arrTrashCup " +
+                                                std::to_string(index) + "; the default garbage is used");
+    }
+  }
+  if (chosen) {
+    engine::GameObject* place = _placeGarbage.Get();
+    engine::Transform& parent = place != nullptr ? place->GetTransform() : GetTransform();
+    if (Goods* garbage = engine::Instantiate(*chosen, parent).GetComponent<Goods>())
+      _listGarbage.emplace_back(garbage);
+  } else {
+    engine::Runtime::Current().GetLog().Error("Table " + GetGameObject().Name() + ": no garbage template");
+  }
+  ShowRing(true);
+  if (Kestrolane::ZonePurchase* zone = _zonePurchase.Get()) zone->SaveItemTrash.Raise(itemType);
+  engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
+  if (preferences.GetInt(std::string(Constants::CleanUpGarbageFirst)) == 0) {
+    if (const Game* game = Game::instance()) {
+      if (SystemTutorial* tutorial = game->SystemTutorial.Get())
+        tutorial->AddTargetToQueue(GetTransform(), kCleanUpGarbageText, true, true, false);
+    }
+    preferences.SetInt(std::string(Constants::CleanUpGarbageFirst), 1);
+    preferences.Flush();
+  }
+}
+
+void Table::SetStatusDirty(Item::ItemType itemType) {
+  GenerateGarbage(itemType);
+  PlayState(_animUsed);
+}
+
+void Table::PlayState(int32_t hash) {
+  if (engine::Animator* animator = _animator.Get()) animator->Play(hash);
+}
+
+void Table::ShowRing(bool shown) {
+  if (engine::GameObject* ring = _objImage.Get()) ring->SetActive(shown);
+}
+
+void Table::ResetTiming() {
+  isInsideTrigger = false;
+  timer = 0.0f;
+  if (engine::ui::Image* image = _image.Get()) image->SetFillAmount(0.0f);
+}
+
+void Table::UpdatePlayerCollect(float deltaTime) {
+  Player* player = _player.Get();
+  if (player == nullptr || !isInsideTrigger || _listGarbage.empty()) return;
+  Inventory* stack = player->Inventory();
+  if (stack == nullptr || stack->CheckIsFull()) return;
+  if (const ManagerCart* carts = player->ManagerCart(); carts != nullptr && !carts->IsEmpty()) return;
+  if (!stack->IsEmpty()) {
+    const Goods* top = stack->Items().back().Get();
+    if (top == nullptr || top->GetShelfType() != Item::ShelfType::Trash) return;
+  }
+  timer += deltaTime;
+  if (engine::ui::Image* image = _image.Get())
+    image->SetFillAmount(_timeCollectGarbage > 0.0f ? timer / _timeCollectGarbage : 1.0f);
+  if (timer < _timeCollectGarbage) return;
+  StopRoutine(_fillInventoryJob);
+  _fillInventoryJob = StartRoutine(FillInventory(_player));
+  ResetTiming();
+  ShowRing(false);
+}
+
+engine::Routine Table::FillInventory(engine::Ref<Player> player) {
+  const SaveSystem* save = SaveSystem::Instance();
+  const std::string level = std::to_string(save != nullptr ? save->LevelGame : 0);
+  const engine::WaitForSeconds delay(_mover.DelayBetweenGoodsMove());
+  engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
+  for (size_t i = 0; i < _listGarbage.size();) {
+    Player* collector = player.Get();
+    Inventory* stack = collector != nullptr ? collector->Inventory() : nullptr;
+    if (stack == nullptr) break;
+    Goods* garbage = _listGarbage[i].Get();
+    if (garbage == nullptr) {
+      _listGarbage.erase(_listGarbage.begin() + static_cast<int64_t>(i));
+      continue;
+    }
+    if (!stack->TryAddGoods(garbage)) {
+      ++i;
+      continue;
+    }
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(kCollectObjectSound, 1.0f);
+    if (const Game* game = Game::instance()) game->VibrationEffect();
+    if (DailyQuestSystem* quests = DailyQuestSystem::instance())
+      quests->AddAmountDailyQuest(Constants::CollectTrash, 1);
+    _listGarbage.erase(_listGarbage.begin() + static_cast<int64_t>(i));
+    const std::string firstKey = std::string(Constants::CollectTrashFirst) + level;
+    if (preferences.GetInt(firstKey) == 0) {
+      CollectTrashFirst.Raise();
+      preferences.SetInt(firstKey, 1);
+      preferences.Flush();
+    }
+    co_await delay;
+  }
+  // A piece the stack refused keeps the table dirty, and saved dirty.
+  if (!_listGarbage.empty()) {
+    ShowRing(true);
+    co_return;
+  }
+  PlayState(_animAvaiable);
+  TableDirty.Raise(false);
+}
+
+// --- Trigger --------------------------------------------------------------------------------------
+
+void Table::OnTriggerEnter(engine::Collider& other) {
+  if (Player* player = other.GetComponent<Player>()) {
+    isInsideTrigger = true;
+    _player = engine::Ref<Player>(player);
+    _entered.Raise();
+    engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
+    if (preferences.GetInt(std::string(Constants::CleanUpGarbageFirst)) == 1 &&
+        preferences.GetInt(std::string(Constants::OnTutCleanUpGarbage)) == 0) {
+      if (const Game* game = Game::instance()) {
+        if (SystemTutorial* tutorial = game->SystemTutorial.Get()) tutorial->HideArrow();
+      }
+      preferences.SetInt(std::string(Constants::OnTutCleanUpGarbage), 1);
+    }
+    return;
+  }
+  Client* client = other.GetComponent<Client>();
+  if (client == nullptr || !IsOwnCustomer(*client)) return;
+  _putFoodOnTable = StartRoutine(PutFoodOnTable(engine::Ref<Client>(client)));
+}
+
+void Table::OnTriggerExit(engine::Collider& other) {
+  if (other.GetComponent<Player>() != nullptr) {
+    _player = {};
+    StopRoutine(_fillInventoryJob);
+    isInsideTrigger = false;
+    _exited.Raise();
+    return;
+  }
+  const Client* client = other.GetComponent<Client>();
+  if (client != nullptr && IsOwnCustomer(*client)) StopRoutine(_putFoodOnTable);
+}
+
+// --- Money ----------------------------------------------------------------------------------------
+
+void Table::EnterMoneyArea(engine::Ref<Player> player) {
+  if (_serveJob.IsRunning()) return;
+  _serveJob = StartRoutine(Collect(std::move(player)));
+}
+
+engine::Routine Table::Collect(engine::Ref<Player> player) {
+  const engine::Action<int32_t> onStep = [table = engine::Ref<Table>(this)](int32_t added) {
+    Table* live = table.Get();
+    if (live == nullptr) return;
+    live->_moneyReal -= added;
+    live->MoneyInscrease.Raise(live->_moneyReal, static_cast<int32_t>(live->_monies.size()));
+  };
+  co_await StartRoutine(ArcadeIdleHelper::ServeMoney(*this, _monies, std::move(player), _moneyReal,
+                                                     PileStart(), kCollectFlightSeconds, onStep));
+  MoneyInscrease.Raise(_moneyReal, static_cast<int32_t>(_monies.size()));
+}
+
+void Table::CreateMoney(int32_t amountMoney, int32_t amountVirtual) {
+  _moneyReal = amountMoney;
+  for (int32_t i = 0; i < amountVirtual && _moneyPrefab; ++i) {
+    const engine::Vector3 position = NextMoneyPosition();
+    Money* bill = vn::corelib::KPool::Get<Money>(_moneyPrefab->Name(), &PileStart());
+    if (bill == nullptr) continue;
+    bill->GetGameObject().SetActive(true);
+    bill->GetTransform().SetPosition(position);
+    bill->GetTransform().SetRotation(engine::Quaternion::Identity());
+    bill->SetTargetPosition(position);
+    _monies.emplace_back(bill);
+  }
 }
 
 }  // namespace Kestrolane

@@ -179,6 +179,7 @@ void Game::OnSpawned(GoodsHolder* holder) {
   if (auto* desk = dynamic_cast<Cashier*>(holder)) AddCashier(desk);
   if (auto* generator = dynamic_cast<GoodsGenerator*>(holder)) GoodsSpawners.emplace_back(generator);
   if (auto* opening = dynamic_cast<Opening*>(holder)) opening->Init();
+  if (auto* table = dynamic_cast<Table*>(holder)) AddTable(table);
   int32_t* entry = ProgressEntry();
   if (entry == nullptr) return;
   PurchaseProgress = *entry + 1;
@@ -192,7 +193,13 @@ void Game::OpenZone(GoodsHolder* holder) {
     GoodsSpawners.emplace_back(generator);
     UpdateClientSpawner();
   }
+  if (auto* table = dynamic_cast<Table*>(holder)) AddTable(table);
   UpdateStateSpeed();
+}
+
+void Game::AddTable(Table* table) {
+  _tables->emplace_back(table);
+  UpdateTableForCashier();
 }
 
 void Game::UpdateTableForCashier() {

@@ -22,6 +22,7 @@
 #include "game/Interaction/ParkCart.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Interaction/Table.h"
+#include "game/Interaction/Trash.h"
 #include "game/Item/Item.h"
 #include "game/Spawners/ClientSpawner.h"
 
@@ -148,6 +149,8 @@ class Game : public engine::Behaviour {
   // One open shelf per goods type on sale (no drink machines), in the order they opened.
   std::vector<engine::Ref<Shelf>> ListAvailableProducts;
   engine::Ref<engine::GameObject> TriggerSceneTransfer;
+  // The store's trash bin, where the staff cleaner takes its garbage.
+  engine::Ref<Trash> trash;
   bool DisableAds = false;
   int32_t sceneId = 0;
 
@@ -181,6 +184,7 @@ class Game : public engine::Behaviour {
     v("ListShelfType", ListShelfType);
     v("ListAllGoods", ListAllGoods);
     v("TriggerSceneTransfer", TriggerSceneTransfer);
+    v("trash", trash);
     v("DisableAds", DisableAds);
     v("sceneId", sceneId);
   }
@@ -195,6 +199,8 @@ class Game : public engine::Behaviour {
  private:
   // The shelf branch of OnSpawned and OpenZone.
   void AddShelf(Shelf* shelf, bool initShelf);
+  // Appends the table, then gives every desk the new table list.
+  void AddTable(Table* table);
   // Appends the desk, then wires its tables and spawner and the shelves' desk list.
   void AddCashier(Cashier* desk);
   // Grows the record's purchase progress up to this store's index with the stores' start values.

@@ -59,6 +59,7 @@
 #include "game/Interaction/Shelf.h"
 #include "game/Interaction/Shipper.h"
 #include "game/Interaction/Table.h"
+#include "game/Interaction/Trash.h"
 #include "game/Interaction/TriggerShipper.h"
 #include "game/Interaction/UnlockCommon.h"
 #include "game/Item/Can.h"
@@ -174,6 +175,7 @@ void RegisterGameComponents() {
   ComponentTypes::Register<Shelf>("Shelf");
   ComponentTypes::Register<Cashier>("Cashier");
   ComponentTypes::Register<Table>("Table");
+  ComponentTypes::Register<Trash>("Trash");
   ComponentTypes::Register<ParkCart>("ParkCart");
   ComponentTypes::Register<ExperienceBooth>("ExperienceBooth");
   ComponentTypes::Register<SystemTutorial>("SystemTutorial");

@@ -7,6 +7,7 @@
 #include "engine/core/Wait.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/Shelf.h"
+#include "game/Interaction/Table.h"
 #include "game/Opening/Opening.h"
 #include "game/Player/Player.h"
 #include "game/Systems/Constants.h"
@@ -93,6 +94,10 @@ void ZonePurchase::RestoreStation() {
       if (_moneySave > 0) desk->CreateMoney(_moneySave, _moneyVirtual);
       desk->Init();
     }
+  }
+  if (auto* table = dynamic_cast<Table*>(station)) {
+    if (_moneySave > 0) table->CreateMoney(_moneySave, _moneyVirtual);
+    if (_isDirty) table->SetStatusDirty(data() != nullptr ? data()->TypeItemDirty : Item::ItemType::Coke);
   }
   // The shelf puts back its goods and waiting customers from this zone's copies.
   if (auto* shelf = dynamic_cast<Shelf*>(station); shelf != nullptr && IsUnlocked) shelf->InitShelf();
