@@ -98,6 +98,15 @@ TEST_F(StorePlayTest, TheAutopilotCollectsTheFreePileWhateverTheCameraYaw) {
   }
 }
 
+TEST_F(StorePlayTest, TheAutopilotKeepsCollectingTheDeskPileSoSalesBuyEveryZone) {
+  // A collection starts only on entering the money area: bills landing while the player stands
+  // there wait until it steps off and back on. Without that the store stops after its first sale.
+  const RunResult result = Run(Options(4));
+  ASSERT_EQ(result.exitCode, 0) << result.error << "\n" << text;
+  EXPECT_EQ(result.openZones, 6) << text;
+  EXPECT_GE(result.served, 10) << text;
+}
+
 TEST_F(StorePlayTest, ASecondRunOnTheSameDataReopensTheStoreWhereTheFirstEnded) {
   RunOptions options = Options(1);
   options.dataPath = root / "data";
