@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/world/camera/Camera.h"
+#include "engine/world/navigation/NavMesh.h"
+#include "engine/world/navigation/NavigationSurface.h"
 #include "engine/world/physics/Collider.h"
 #include "game/Client/Client.h"
 #include "game/Interaction/BuyZone.h"
@@ -34,16 +36,53 @@ namespace {
 constexpr float kReach = 0.35f;
 constexpr int64_t kRefreshFrames = 90;
 constexpr int64_t kPatienceFrames = 270;
+// Frames the player stands on a money area whose pile has bills and no collection running before
+// it steps off to start a new one (a collection starts only on entering).
+constexpr int64_t kIdlePileFrames = 16;
+// How far past the trigger's edge the step-off point lies, and the frames a step-off may take.
+constexpr float kStepOffMargin = 0.25f;
+constexpr int64_t kStepOffFrames = 192;
+
+std::optional<engine::Bounds> TriggerBounds(const engine::GameObject& object) {
+  for (const engine::Collider* collider : object.GetComponents<engine::Collider>()) {
+    if (collider->IsTrigger() && collider->Enabled()) return collider->GetBounds();
+  }
+  return std::nullopt;
+}
+
+bool ContainsOnFloor(const engine::Bounds& bounds, engine::Vector3 point) {
+  const engine::Vector3 lo = bounds.Min(), hi = bounds.Max();
+  return point.x >= lo.x && point.x <= hi.x && point.z >= lo.z && point.z <= hi.z;
+}
+
+bool OverlapsOnFloor(const engine::Bounds& a, const engine::Bounds& b) {
+  const engine::Vector3 lo = a.Min(), hi = a.Max(), otherLo = b.Min(), otherHi = b.Max();
+  return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.z <= otherHi.z && hi.z >= otherLo.z;
+}
+
+// What the triggers see of the player: its solid collider, else its position.
+engine::Bounds PlayerBounds(const Kestrolane::Player& player) {
+  for (const engine::Collider* collider : player.GetGameObject().GetComponents<engine::Collider>()) {
+    if (!collider->IsTrigger() && collider->Enabled()) return collider->GetBounds();
+  }
+  return {player.GetTransform().Position(), {}};
+}
+
+// The walkable point nearest `point`: the walker keeps the player on the navigation surface, so a
+// point off it (a trigger centre under a counter) is reached only at its nearest walkable point.
+engine::Vector3 Walkable(engine::Vector3 point) {
+  const std::optional<engine::Vector3> walkable =
+      engine::NavMesh::Current().Surface().SamplePosition(point, std::numeric_limits<float>::infinity());
+  const engine::Vector3 at = walkable.value_or(point);
+  return {at.x, 0.0f, at.z};
+}
 
 // Where a station is stepped on: the centre of its trigger on the floor, else its position.
 engine::Vector3 StandPoint(const engine::GameObject& object) {
-  for (const engine::Collider* collider : object.GetComponents<engine::Collider>()) {
-    if (!collider->IsTrigger() || !collider->Enabled()) continue;
-    const engine::Bounds bounds = collider->GetBounds();
-    return {bounds.center.x, 0.0f, bounds.center.z};
-  }
+  if (const std::optional<engine::Bounds> bounds = TriggerBounds(object))
+    return Walkable({bounds->center.x, 0.0f, bounds->center.z});
   const engine::Vector3 position = object.GetTransform().Position();
-  return {position.x, 0.0f, position.z};
+  return Walkable({position.x, 0.0f, position.z});
 }
 
 template <class T>
@@ -106,17 +145,76 @@ void Autopilot::Step() {
   _carried = carried;
   const bool filling = _goal == Goal::Generator && _atTarget && stack != nullptr && !stack->CheckIsFull() &&
                        _frame - _lastGain < kPatienceFrames;
+  if (_stepOff) {
+    const bool off = !OverlapsOnFloor(_stepOff->area, PlayerBounds(*_player));
+    if (!off && _frame - _stepOff->since < kStepOffFrames) {
+      _goal = Goal::Pile;
+      _atTarget = false;
+      WalkTo(_stepOff->point);
+      return;
+    }
+    _stepOff.reset();
+  }
   for (const auto& [goal, rule] : rules) {
     if (filling && goal == Goal::Shelf) continue;
     if (const std::optional<engine::Vector3> target = (this->*rule)()) {
       _goal = goal;
       _atTarget = WalkTo(*target);
+      if (goal == Goal::Pile)
+        WatchPile();
+      else
+        _idleOnPile = 0;
       return;
     }
   }
+  _idleOnPile = 0;
   _goal = Goal::None;
   _atTarget = false;
   stick->Release();
+}
+
+void Autopilot::WatchPile() {
+  const engine::Vector3 at = _player->GetTransform().Position();
+  const auto stalled = [&](const engine::GameObject& object, bool billed, bool collecting) {
+    const std::optional<engine::Bounds> bounds = TriggerBounds(object);
+    return billed && !collecting && bounds && ContainsOnFloor(*bounds, at);
+  };
+  const engine::GameObject* stalledOn = nullptr;
+  for (const auto& ref : _freePiles) {
+    const Kestrolane::MoneyHolder* pile = ref.Get();
+    if (pile != nullptr && IsShown(*pile) &&
+        stalled(pile->GetGameObject(), !pile->Monies().empty(), pile->IsCollecting()))
+      stalledOn = &pile->GetGameObject();
+  }
+  for (const auto& ref : _moneyAreas) {
+    const Kestrolane::MoneyArea* area = ref.Get();
+    const Kestrolane::Cashier* desk = area != nullptr ? area->_cashier.Get() : nullptr;
+    if (desk != nullptr && IsShown(*area) &&
+        stalled(area->GetGameObject(), !desk->Monies().empty(), desk->IsCollecting()))
+      stalledOn = &area->GetGameObject();
+  }
+  if (stalledOn == nullptr) {
+    _idleOnPile = 0;
+    return;
+  }
+  if (++_idleOnPile < kIdlePileFrames) return;
+  _idleOnPile = 0;
+  // Off the trigger on the side where the walkable floor lies outside it, then back on.
+  // The player's collider must clear it too, and the walk ends within reach of the point.
+  const engine::Bounds area = *TriggerBounds(*stalledOn);
+  const engine::Vector3 body = PlayerBounds(*_player).extents;
+  const engine::Vector3 sides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (const engine::Vector3& side : sides) {
+    const engine::Vector3 point =
+        Walkable({area.center.x + side.x * (area.extents.x + body.x + kReach + kStepOffMargin), 0.0f,
+                  area.center.z + side.z * (area.extents.z + body.z + kReach + kStepOffMargin)});
+    engine::Bounds clear = area;
+    clear.extents = clear.extents + body;
+    if (!ContainsOnFloor(clear, point)) {
+      _stepOff = StepOff{area, point, _frame};
+      return;
+    }
+  }
 }
 
 bool Autopilot::WalkTo(engine::Vector3 target) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
 namespace joystick {
@@ -47,6 +48,15 @@ class Autopilot {
   std::optional<engine::Vector3> DeskTarget() const;
   std::optional<engine::Vector3> ShelfTarget() const;
   std::optional<engine::Vector3> GeneratorTarget() const;
+  // On a money pile whose bills wait while no collection runs (one starts only on entering), plans
+  // a step off its trigger; the next frames walk there and the pile rule walks back on.
+  void WatchPile();
+
+  struct StepOff {
+    engine::Bounds area;
+    engine::Vector3 point;
+    int64_t since = 0;
+  };
 
   int64_t _frame = 0;
   int32_t _sceneIndex = -1;
@@ -55,6 +65,8 @@ class Autopilot {
   // The goods carried last frame and the frame the stack last grew.
   int32_t _carried = 0;
   int64_t _lastGain = 0;
+  int64_t _idleOnPile = 0;
+  std::optional<StepOff> _stepOff;
   engine::Ref<Kestrolane::Player> _player;
   engine::Ref<joystick::Joystick> _joystick;
   std::vector<engine::Ref<Kestrolane::MoneyArea>> _moneyAreas;

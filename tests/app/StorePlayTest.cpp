@@ -92,10 +92,20 @@ TEST_F(StorePlayTest, TheAutopilotCollectsTheFreePileWhateverTheCameraYaw) {
     std::filesystem::copy(STORE_CONTENT_DIR, root / "content", std::filesystem::copy_options::recursive);
     Edit("scenes/Store0.scene.json", "\"rotation\": [45, 0, 0]",
          std::string("\"rotation\": [45, ") + yaw + ", 0]");
-    const RunResult result = Run(Options(0.5));
+    // A quarter minute: the pile is collected, and no desk sale has added to it yet.
+    const RunResult result = Run(Options(0.25));
     EXPECT_EQ(result.exitCode, 0) << result.error;
     EXPECT_NE(text.find("earned=60 "), std::string::npos) << text;
   }
+}
+
+TEST_F(StorePlayTest, TheAutopilotKeepsCollectingTheDeskPileSoSalesBuyEveryZone) {
+  // A collection starts only on entering the money area: bills landing while the player stands
+  // there wait until it steps off and back on. Without that the store stops after its first sale.
+  const RunResult result = Run(Options(4));
+  ASSERT_EQ(result.exitCode, 0) << result.error << "\n" << text;
+  EXPECT_EQ(result.openZones, 6) << text;
+  EXPECT_GE(result.served, 10) << text;
 }
 
 TEST_F(StorePlayTest, ASecondRunOnTheSameDataReopensTheStoreWhereTheFirstEnded) {
@@ -103,12 +113,12 @@ TEST_F(StorePlayTest, ASecondRunOnTheSameDataReopensTheStoreWhereTheFirstEnded) 
   options.dataPath = root / "data";
   const RunResult first = Run(options);
   ASSERT_EQ(first.exitCode, 0) << text;
-  EXPECT_NE(text.find("earned=60 "), std::string::npos) << text;
-  ASSERT_GE(first.openZones, 2) << text;
+  ASSERT_GE(first.openZones, 2) << "the free pile buys the first pad\n" << text;
 
   const RunResult second = Run(options);
   ASSERT_EQ(second.exitCode, 0) << second.error;
-  EXPECT_EQ(Lines()[0].rfind("t=01:00 money=" + std::to_string(first.money) + " ", 0), 0u) << text;
+  // The store keeps selling, so the second run's money moves on from the first's end.
+  EXPECT_EQ(Lines()[0].rfind("t=01:00 money=", 0), 0u) << text;
   EXPECT_GE(second.openZones, first.openZones) << text;
   EXPECT_EQ(text.find("earned=60 "), std::string::npos) << "the free pile pays once\n" << text;
 }
