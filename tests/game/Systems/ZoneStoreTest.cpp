@@ -30,6 +30,7 @@
 #include "game/Interaction/SetZoneOpenAfterBuy.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Interaction/UnlockCommon.h"
+#include "game/Manual/ButtonTutorialType.h"
 #include "game/Manual/SetHaveReception.h"
 #include "game/Manual/SetPurChaseBuyZone.h"
 #include "game/Model/PlayerData.h"
@@ -39,7 +40,6 @@
 #include "game/Systems/SaveSystem.h"
 #include "game/Systems/SavedRecord.h"
 #include "game/Systems/ZonePurchase.h"
-#include "game/Manual/ButtonTutorialType.h"
 #include "game/UI/SetActiveBtnMap.h"
 #include "game/UI/SetActiveBtnQuest.h"
 #include "game/UI/StarLevelSystem.h"
@@ -64,7 +64,7 @@ class ZoneStoreTest : public testing::CustomerStoreTest {
     BuyZone* pad = nullptr;
     engine::GameObject* placeholder = nullptr;
   };
-  struct ZoneSpec {
+  struct ZoneSetup {
     std::string name = {};
     int32_t id = 0;
     int32_t price = 100;
@@ -123,31 +123,31 @@ class ZoneStoreTest : public testing::CustomerStoreTest {
 
   // A zone with its station, a placeholder and (unless `withPad` is false) a pay pad whose purchase
   // hook is made before the zone, so only the script order puts the zone's listener first.
-  Zone& MakeZone(const ZoneSpec& spec, GoodsHolder& station) {
+  Zone& MakeZone(const ZoneSetup& setup, GoodsHolder& station) {
     Zone z;
     engine::GameObject* padObject = nullptr;
-    if (spec.withPad) {
-      padObject = &engine::GameObject::Create(spec.name + "Pad");
+    if (setup.withPad) {
+      padObject = &engine::GameObject::Create(setup.name + "Pad");
       padObject->AddComponent<SetPurChaseBuyZone>();
       z.pad = &padObject->AddComponent<BuyZone>();
       z.pad->_holder = engine::Ref<GoodsHolder>(&station);
-      if (spec.padExtras) spec.padExtras(*padObject);
+      if (setup.padExtras) setup.padExtras(*padObject);
     }
-    engine::GameObject& object = engine::GameObject::Create(spec.name);
+    engine::GameObject& object = engine::GameObject::Create(setup.name);
     z.zone = &object.AddComponent<ZonePurchase>();
     if (padObject != nullptr) {
       padObject->GetTransform().SetParent(&object.GetTransform());
       z.pad->ZonePurchase = engine::Ref<ZonePurchase>(z.zone);
       testing::SetEditorField(*z.zone, "_buyZone", engine::Ref<BuyZone>(z.pad));
-      if (spec.padObject) z.zone->ObjBuyZone = engine::Ref<engine::GameObject>(padObject);
+      if (setup.padObject) z.zone->ObjBuyZone = engine::Ref<engine::GameObject>(padObject);
     }
-    z.placeholder = &engine::GameObject::Create(spec.name + "Placeholder");
+    z.placeholder = &engine::GameObject::Create(setup.name + "Placeholder");
     testing::SetEditorField(*z.zone, "_zoneDefault", engine::Ref<engine::GameObject>(z.placeholder));
-    testing::SetEditorField(*z.zone, "_id", spec.id);
-    testing::SetEditorField(*z.zone, "_price", spec.price);
-    testing::SetEditorField(*z.zone, "_isUnlockedByDefault", spec.unlockedByDefault);
-    testing::SetEditorField(*z.zone, "_setZoneDefault", spec.setZoneDefault);
-    z.zone->_idZoneDefendent = spec.idZoneDefendent;
+    testing::SetEditorField(*z.zone, "_id", setup.id);
+    testing::SetEditorField(*z.zone, "_price", setup.price);
+    testing::SetEditorField(*z.zone, "_isUnlockedByDefault", setup.unlockedByDefault);
+    testing::SetEditorField(*z.zone, "_setZoneDefault", setup.setZoneDefault);
+    z.zone->_idZoneDefendent = setup.idZoneDefendent;
     z.zone->ObjPurchased = engine::Ref<GoodsHolder>(&station);
     made.push_back(z);
     return made.back();

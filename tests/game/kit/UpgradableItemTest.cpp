@@ -30,7 +30,7 @@ using Currency = ManagerCustomEvent::PurchaseCurrenyType;
 using Purchase = ManagerCustomEvent::PurchaseType;
 
 // The options of one row made in code.
-struct RowSpec {
+struct RowSetup {
   int32_t id = 1;
   int32_t maxLevel = 5;
   int32_t price = 100;
@@ -82,25 +82,25 @@ class UpgradeRowsTest : public testing::PlayerFigureTest {
   }
 
   // A row in the panel, initialised from the save record and started.
-  UpgradableItem& MakeRow(const RowSpec& spec) {
-    auto& object = engine::GameObject::Create("Row" + std::to_string(spec.id));
+  UpgradableItem& MakeRow(const RowSetup& setup) {
+    auto& object = engine::GameObject::Create("Row" + std::to_string(setup.id));
     object.SetActive(false);
     auto& row = object.AddComponent<UpgradableItem>();
     row._buttonDiamond = engine::Ref<ButtonBuy>(MakeButton("Gem", object));
     row._buttonAds = engine::Ref<ButtonBuy>(MakeButton("Ad", object));
     row._buttonBuy = engine::Ref<ButtonBuy>(MakeButton("Buy", object));
     row._buttonTextAfterMaxUpgrade = "MAX";
-    row._id = spec.id;
-    row._maxUpgradeLevel = spec.maxLevel;
-    row._price = spec.price;
-    row._priceDiamond = spec.priceDiamond;
+    row._id = setup.id;
+    row._maxUpgradeLevel = setup.maxLevel;
+    row._price = setup.price;
+    row._priceDiamond = setup.priceDiamond;
     row._increasePriceAfterUpgrade = true;
     row._increaseType = UpgradableItem::IncreaseType::Add;
     row._increaseValue = 50.0f;
-    row._paymentResource = spec.payment;
-    row.isOpenFirst = spec.isOpenFirst;
-    row.isEnableDefault = spec.isEnableDefault;
-    row._purchaseType = spec.purchase;
+    row._paymentResource = setup.payment;
+    row.isOpenFirst = setup.isOpenFirst;
+    row.isEnableDefault = setup.isEnableDefault;
+    row._purchaseType = setup.purchase;
     row._upgradePanel = engine::Ref<UpgradesPanel>(panel);
     panel->upgradableItems.emplace_back(row);
     object.SetActive(true);
