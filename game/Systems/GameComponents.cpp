@@ -42,6 +42,7 @@
 #include "game/Interaction/CashierPosition.h"
 #include "game/Interaction/ChangeLevel.h"
 #include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/Froster.h"
 #include "game/Interaction/GoodsGenerator.h"
 #include "game/Interaction/HideObjectAfterBuy.h"
 #include "game/Interaction/MoneyArea.h"
@@ -54,6 +55,7 @@
 #include "game/Interaction/RoomHR.h"
 #include "game/Interaction/RoomUpgrade.h"
 #include "game/Interaction/SaveMoneyAtZone.h"
+#include "game/Interaction/SaveMoneyFroster.h"
 #include "game/Interaction/SaveStatusDirty.h"
 #include "game/Interaction/SetZoneOpenAfterBuy.h"
 #include "game/Interaction/Shelf.h"
@@ -178,6 +180,7 @@ void RegisterGameComponents() {
   ComponentTypes::Register<Trash>("Trash");
   ComponentTypes::Register<ParkCart>("ParkCart");
   ComponentTypes::Register<ExperienceBooth>("ExperienceBooth");
+  ComponentTypes::Register<Froster>("Froster");
   ComponentTypes::Register<SystemTutorial>("SystemTutorial");
   ComponentTypes::Register<ManagerBonus>("ManagerBonus");
   ComponentTypes::Register<TriggerBonus>("TriggerBonus");
@@ -222,6 +225,7 @@ void RegisterGameComponents() {
   ComponentTypes::Register<SetActiveBtnQuest>("SetActiveBtnQuest");
   ComponentTypes::Register<SetActiveBtnMap>("SetActiveBtnMap");
   ComponentTypes::Register<SaveMoneyAtZone>("SaveMoneyAtZone");
+  ComponentTypes::Register<SaveMoneyFroster>("SaveMoneyFroster");
   ComponentTypes::Register<GoodsGenerator>("GoodsGenerator");
   ComponentTypes::Register<AutoFillGoods>("AutoFillGoods");
   ComponentTypes::Register<Shipper>("Shipper");
