@@ -1,6 +1,7 @@
 #include "game/Systems/GameComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/content/EditorMethods.h"
 #include "engine/world/animation/AnimationMethods.h"
 #include "engine/world/animation/StateMachineBehaviours.h"
 #include "game/AI/StaffMover.h"
@@ -263,6 +264,10 @@ void RegisterGameComponents() {
   kinds.Register<ScriptableListInt>("ScriptableListInt");
   kinds.Register<ScriptableRuntimeAnimator>("ScriptableRuntimeAnimator");
   kinds.Register<ScriptablePlayer>("ScriptablePlayer");
+
+  // Methods that editor action lists call.
+  engine::EditorMethods::Register<Froster>("FillFroster", &Froster::FillFroster);
+  engine::EditorMethods::Register<Froster>("OnPlayerComin", &Froster::OnPlayerComin);
 }
 
 }  // namespace Kestrolane

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "CoreLib/Runtime/System/KPool.h"
+#include "engine/content/ActionList.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
@@ -562,6 +564,53 @@ TEST_F(FrosterServingTest, ARestoredMachineGetsItsPileAndNoWaitingCustomers) {
   EXPECT_EQ(machine.Monies().size(), 3u);
   Frames(4);
   EXPECT_EQ(Counter(machine).listClients.size(), 0u);
+}
+
+// A trigger relay of the scene: the player's contacts run its editor action lists.
+class PlayerContactRelay : public engine::Behaviour {
+ public:
+  engine::ActionList OnEnter;
+  engine::ActionList OnExit;
+  template <class V>
+  void VisitFields(V& v) {
+    v("OnEnter", OnEnter);
+    v("OnExit", OnExit);
+  }
+
+ protected:
+  void OnTriggerEnter(engine::Collider& other) override {
+    if (other.GetComponent<Player>() != nullptr) OnEnter.Invoke();
+  }
+  void OnTriggerExit(engine::Collider& other) override {
+    if (other.GetComponent<Player>() != nullptr) OnExit.Invoke();
+  }
+};
+
+TEST_F(FrosterServingTest, ASceneRelayTellsTheMachineThePlayerCameNearAndLeft) {
+  engine::ComponentTypes::Register<PlayerContactRelay>("PlayerContactRelay");
+  Write("templates/MachineCorner.template.json", R"({"objects": [{"id": 1, "name": "Machine",
+      "components": [{"type": "Shelf", "fields": {"isFroster": true}}, {"type": "Froster"}],
+      "children": [{"id": 2, "name": "FillHint"},
+                   {"name": "Relay", "position": [0, 0, 5], "components": [
+                     {"type": "BoxCollider", "fields": {"size": [2, 2, 2], "isTrigger": true}},
+                     {"type": "PlayerContactRelay", "fields": {
+                       "OnEnter": [{"target": {"ref": 1}, "method": "OnPlayerComin", "argument": true}],
+                       "OnExit": [{"target": {"ref": 1}, "method": "OnPlayerComin", "argument": false}]}}]}]}]})");
+  const auto corner = engine::Resources::Load<engine::Template>("templates/MachineCorner");
+  ASSERT_NE(corner, nullptr) << ::testing::PrintToString(Messages(engine::LogLevel::Error));
+  Froster& machine = *engine::Instantiate(*corner).GetComponent<Froster>();
+  Frames(1);
+  Player& player = MakePlayer(
+      3, [](engine::GameObject& object) { object.AddComponent<engine::SphereCollider>().SetRadius(0.3f); });
+  player.GetTransform().SetPosition({20, 0, 0});
+  Frames(2);
+  EXPECT_FALSE(machine.IsPlayerNear());
+  player.GetTransform().SetPosition({0, 0, 5});
+  Frames(2);
+  EXPECT_TRUE(machine.IsPlayerNear());
+  player.GetTransform().SetPosition({20, 0, 0});
+  Frames(2);
+  EXPECT_FALSE(machine.IsPlayerNear());
 }
 
 }  // namespace
