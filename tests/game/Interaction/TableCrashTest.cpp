@@ -4,31 +4,25 @@
 #include <vector>
 
 #include "CoreLib/Runtime/System/KPool.h"
-#include "CoreLib/Runtime/System/KSystem.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/SphereCollider.h"
 #include "game/Client/Client.h"
-#include "game/Config/SetupStartGameConfig.h"
 #include "game/Config/TableConfig.h"
 #include "game/Interaction/SaveMoneyAtZone.h"
 #include "game/Interaction/SaveStatusDirty.h"
 #include "game/Interaction/Table.h"
 #include "game/Item/Goods.h"
 #include "game/Player/Inventory.h"
-#include "game/Player/ManagerCart.h"
 #include "game/Player/Player.h"
 #include "game/Spawners/MoneyGenerator.h"
-#include "game/StoreV2/GlobalSO.h"
-#include "game/StoreV2/ScriptablePlayer.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/Systems/ZonePurchase.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
-#include "packages/sharedvars/ScriptableInt.h"
-#include "packages/sharedvars/SharedAssets.h"
+#include "tests/game/support/CrashRunTest.h"
 #include "tests/game/support/EditorFields.h"
 #include "tests/game/support/FrameTest.h"
 #include "tests/game/support/GameTest.h"
@@ -41,9 +35,9 @@ namespace {
 // zone's own load. Food is eaten in 0.5 s, a table seat pays 4, bills come 0.1 s apart, and the
 // player stands off the table. A crash after any frame, then a restart, shows what the disk held
 // at that frame's end.
-class TableCrashTest : public testing::GameTest {
+class TableCrashTest : public testing::CrashRunTest {
  protected:
-  void BuildRun() {
+  void BuildRun() override {
     Write("templates/TableCrashBill.template.json",
           R"({"objects": [{"name": "TableCrashBill", "components": [{"type": "Money", "fields": {}}]}]})");
     Write(
@@ -52,17 +46,7 @@ class TableCrashTest : public testing::GameTest {
     Write(
         "templates/TableCrashGreen.template.json",
         R"({"objects": [{"name": "TableCrashGreen", "components": [{"type": "Goods", "fields": {"_shelfType": 4, "_itemType": 39}}]}]})");
-    auto& assets = sharedvars::SharedAssets::Current();
-    money = &assets.Create<sharedvars::ScriptableInt>("SO_PlayerMoney", "money");
-    money->SetPersistence(sharedvars::Persistence::Currency());
-    auto* playerRef = &assets.Create<ScriptablePlayer>("SO_PlayerRef", "player");
-    engine::GameObject& registry = engine::GameObject::Create("Registry");
-    registry.SetActive(false);
-    registry.AddComponent<GlobalSO>().listAsset = {
-        engine::AssetHandle<sharedvars::ScriptableAsset>(money),
-        engine::AssetHandle<sharedvars::ScriptableAsset>(playerRef)};
-    registry.SetActive(true);
-    engine::GameObject::Create("KSystem").AddComponent<KSystem>();
+    MakeWallet();
     bill = engine::Resources::Load<engine::Template>("templates/TableCrashBill");
     vn::corelib::KPool::CreatePrefabPool(bill, {});
 
@@ -74,11 +58,7 @@ class TableCrashTest : public testing::GameTest {
     config->MoneyAtTable = 4;
     coordinator.AddComponent<Game>().TableConfig = config;
     coordinator.SetActive(true);
-    auto setup = std::make_shared<SetupStartGameConfig>();
-    setup->DataLevels = {{0, 4}};
-    save = &engine::GameObject::Create("Save").AddComponent<SaveSystem>();
-    save->SetupStartGameConfig = setup;
-    save->Initialize();
+    MakeSave();
 
     zone = &engine::GameObject::Create("TableZone").AddComponent<ZonePurchase>();
     engine::GameObject& object = engine::GameObject::Create("CrashTable");
@@ -109,17 +89,7 @@ class TableCrashTest : public testing::GameTest {
     zone->ObjPurchased = engine::Ref<GoodsHolder>(table);
     zone->Initialize();
 
-    engine::GameObject& figure = engine::GameObject::Create("Player");
-    figure.SetActive(false);
-    figure.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
-    auto& inventory = figure.AddComponent<Inventory>();
-    inventory.ChangeCapacity(3);
-    auto& carts = figure.AddComponent<ManagerCart>();
-    player = &figure.AddComponent<Player>();
-    player->_inventory = engine::Ref<Inventory>(&inventory);
-    player->_managerCart = engine::Ref<ManagerCart>(&carts);
-    figure.GetTransform().SetPosition({20, 0, 0});
-    figure.SetActive(true);
+    MakePlayer(true, 3);
     Frames(1);
   }
 
@@ -131,12 +101,6 @@ class TableCrashTest : public testing::GameTest {
     BuildRun();
     money->SetValue(100);
     zone->SaveMoney(held, bills);
-    Restart();
-    BuildRun();
-  }
-
-  void CrashAndRestart() {
-    Store().SimulateCrash();
     Restart();
     BuildRun();
   }
@@ -165,17 +129,9 @@ class TableCrashTest : public testing::GameTest {
     return client;
   }
 
-  void Frames(int frames) {
-    for (int i = 0; i < frames; ++i) runtime->Step(testing::kFrame);
-  }
-  int32_t Wallet() const { return money->Value(); }
-
   std::shared_ptr<const engine::Template> bill;
-  sharedvars::ScriptableInt* money = nullptr;
-  SaveSystem* save = nullptr;
   ZonePurchase* zone = nullptr;
   Table* table = nullptr;
-  Player* player = nullptr;
 };
 
 // Whatever frame the process dies after, the wallet and the table's saved money add up to what
