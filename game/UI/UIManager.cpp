@@ -9,6 +9,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/text/Format.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/BuildTools/BuildSetting.h"
+#include "game/Bonus/BonusCountDown.h"
 #include "game/Manual/ButtonTutorialType.h"
 #include "game/Manual/SystemTutorial.h"
 #include "game/Systems/Constants.h"
@@ -17,6 +19,7 @@
 #include "game/UI/AmountView.h"
 #include "game/UI/DailyQuestSystem.h"
 #include "game/UI/OfflineIncome.h"
+#include "game/UI/PanelOfflineReward.h"
 
 namespace Kestrolane {
 
@@ -139,9 +142,29 @@ void UIManager::ShowUIWalletView() {
   SetActiveIfSet(DiamondView, true);
 }
 
-void UIManager::ShowUICountDownBonus(float /*time*/) {}
+void UIManager::ShowUICountDownBonus(float time) {
+  PanelCountDownBonus* countDown = panelCountDownBonus.Get();
+  if (countDown == nullptr) return;
+  countDown->GetGameObject().SetActive(true);
+  countDown->SetTime(time);
+}
 
-void UIManager::ShowUICountDownStaffCleaner(float /*time*/) {}
+void UIManager::ShowUICountDownStaffCleaner(float time) {
+  CountDownStaffCleaner* countDown = countDownStaffCleaner.Get();
+  if (countDown == nullptr) return;
+  countDown->GetGameObject().SetActive(true);
+  countDown->ShowStaffCleaner(time);
+}
+
+void UIManager::CheatMoney() {
+  if (!Velmorant::BuildTools::BuildSetting::IS_DEV()) return;
+  vn::corelib::KEvent::Dispatch("ADD_MONEY", 1000, false);
+}
+
+void UIManager::CheatGem() {
+  if (!Velmorant::BuildTools::BuildSetting::IS_DEV()) return;
+  vn::corelib::KEvent::Dispatch("ADD_GEM", 10, false);
+}
 
 void UIManager::ShowUIQuest() {
   if (DailyQuestSystem* quests = DailyQuestSystem::instance()) quests->ShowPanel();
@@ -187,7 +210,7 @@ void UIManager::CheckHaveRewardOffline() {
     SetActiveIfSet(frameOfflineReward, false);
   }
   if (own < 1) return;
-  // The claim panel is not part of this display yet; the income stays offered by the record's stamp.
+  if (PanelOfflineReward* panel = panelOfflineReward.Get()) panel->ShowPanel(own);
   offline->SaveData();
 }
 
