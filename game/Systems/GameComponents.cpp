@@ -142,6 +142,8 @@
 #include "game/UI/NotifyButton.h"
 #include "game/UI/PanelChangeRoom.h"
 #include "game/UI/PanelCompleted.h"
+#include "game/UI/PanelDelivery.h"
+#include "game/UI/PanelDeliveryNextOrder.h"
 #include "game/UI/PanelLockRoom.h"
 #include "game/UI/PanelOfflineReward.h"
 #include "game/UI/PanelQuest.h"
@@ -323,6 +325,8 @@ void RegisterGameComponents() {
   ComponentTypes::Register<PanelOfflineReward>("PanelOfflineReward");
   ComponentTypes::Register<PanelChangeRoom>("PanelChangeRoom");
   ComponentTypes::Register<PanelCompleted>("PanelCompleted");
+  ComponentTypes::Register<PanelDelivery>("PanelDelivery");
+  ComponentTypes::Register<PanelDeliveryNextOrder>("PanelDeliveryNextOrder");
   ComponentTypes::Register<PanelLockRoom>("PanelLockRoom");
   ComponentTypes::Register<AnimationButton>("AnimationButton");
   ComponentTypes::Register<ButtonStore>("ButtonStore");

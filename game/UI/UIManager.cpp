@@ -19,6 +19,7 @@
 #include "game/UI/AmountView.h"
 #include "game/UI/DailyQuestSystem.h"
 #include "game/UI/OfflineIncome.h"
+#include "game/UI/PanelDelivery.h"
 #include "game/UI/PanelOfflineReward.h"
 
 namespace Kestrolane {
@@ -182,7 +183,9 @@ void UIManager::DisplayTimeDelivery(float timeInSeconds) {
   if (engine::ui::Text* text = txtStatusDelivery.Get()) text->SetText(FormatTimeDelivery(timeInSeconds));
 }
 
-void UIManager::OnClickBtnStatusDelivery() {}
+void UIManager::OnClickBtnStatusDelivery() {
+  if (PanelDelivery* panel = panelDelivery.Get()) panel->Open();
+}
 
 void UIManager::CheckHaveRewardOffline() {
   PlayerRewardOffline* offline = PlayerRewardOffline::instance();

@@ -16,6 +16,8 @@ namespace Kestrolane {
 class CountDownStaffCleaner;
 class PanelBonus;
 class PanelCountDownBonus;
+class PanelDelivery;
+class PanelDeliveryNextOrder;
 class PanelOfflineReward;
 class ScreenLevelUp;
 class ScreenRateUs;
@@ -44,7 +46,7 @@ class UIManager : public engine::Behaviour {
   void ShowBtnStatusDelivery(bool isShow);
   // The delivery countdown "{0}m:{1:00}s" on the status button.
   void DisplayTimeDelivery(float timeInSeconds);
-  // The delivery panel is not part of this display yet: nothing opens.
+  // Opens the delivery order panel.
   void OnClickBtnStatusDelivery();
   // Offline income at start: the frame of the other stores' income, and, with income of this store,
   // the other open stores bank theirs and the quit stamp is renewed.
@@ -105,6 +107,8 @@ class UIManager : public engine::Behaviour {
   engine::Ref<CountDownStaffCleaner> countDownStaffCleaner;
   engine::Ref<PanelOfflineReward> panelOfflineReward;
   engine::Ref<ScreenRateUs> screenRateUs;
+  engine::Ref<PanelDelivery> panelDelivery;
+  engine::Ref<PanelDeliveryNextOrder> panelDeliveryNextOrder;
 
   template <class V>
   void VisitFields(V& v) {
@@ -132,6 +136,8 @@ class UIManager : public engine::Behaviour {
     v("countDownStaffCleaner", countDownStaffCleaner);
     v("panelOfflineReward", panelOfflineReward);
     v("screenRateUs", screenRateUs);
+    v("panelDelivery", panelDelivery);
+    v("panelDeliveryNextOrder", panelDeliveryNextOrder);
   }
 
  protected:
