@@ -129,9 +129,6 @@ TEST_F(UiComponentsTest, AGridLayoutAndAGreyscaleEffectLoadWithTheirSettingsAndA
   EXPECT_FALSE(Resources::Load<Template>("templates/BadGrid"));
 }
 
-}  // namespace
-}  // namespace engine
-
 TEST_F(UiComponentsTest, APanelShownByItsOwnGroupUnderAHiddenParentGroupIsNotShown) {
   auto& parent = GameObject::Create("Hud");
   auto& parentGroup = parent.AddComponent<ui::CanvasGroup>();
@@ -150,3 +147,6 @@ TEST_F(UiComponentsTest, APanelShownByItsOwnGroupUnderAHiddenParentGroupIsNotSho
   parent.SetActive(false);
   EXPECT_FALSE(ui::IsShown(panel));
 }
+
+}  // namespace
+}  // namespace engine
