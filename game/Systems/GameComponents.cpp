@@ -1,6 +1,7 @@
 #include "game/Systems/GameComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/content/EditorMethods.h"
 #include "engine/world/animation/AnimationMethods.h"
 #include "engine/world/animation/StateMachineBehaviours.h"
 #include "game/AI/StaffMover.h"
@@ -339,6 +340,19 @@ void RegisterGameComponents() {
   ComponentTypes::Register<LastRowGridLayout>("LastRowGridLayout");
   ComponentTypes::Register<ManagerPanelCheat>("ManagerPanelCheat");
   ComponentTypes::Register<BtnCheatSpeed>("BtnCheatSpeed");
+  // The display's controls that content wires to a button's click.
+  engine::EditorMethods::Register<ButtonStore>("GotoScene", &ButtonStore::GotoScene);
+  engine::EditorMethods::Register<PanelCompleted>("ShowTutAtTrigger", &PanelCompleted::ShowTutAtTrigger);
+  engine::EditorMethods::Register<PanelSetting>("OnClickBtnClose", &PanelSetting::OnClickBtnClose);
+  engine::EditorMethods::Register<UIManager>("CheatMoney", &UIManager::CheatMoney);
+  engine::EditorMethods::Register<UIManager>("CheatGem", &UIManager::CheatGem);
+  engine::EditorMethods::Register<ManagerPanelCheat>("OnCheatAdsInter", &ManagerPanelCheat::OnCheatAdsInter);
+  engine::EditorMethods::Register<ManagerPanelCheat>("OnCheatAdsRV", &ManagerPanelCheat::OnCheatAdsRV);
+  engine::EditorMethods::Register<ManagerPanelCheat>("OnOpenAll", &ManagerPanelCheat::OnOpenAll);
+  engine::EditorMethods::Register<ManagerPanelCheat>("SetActiveListBtn",
+                                                     &ManagerPanelCheat::SetActiveListBtn);
+  engine::EditorMethods::Register<BtnCheatSpeed>("OnClickAddSpeed", &BtnCheatSpeed::OnClickAddSpeed);
+  engine::EditorMethods::Register<BtnCheatSpeed>("OnClickAddReduce", &BtnCheatSpeed::OnClickAddReduce);
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
