@@ -29,4 +29,16 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
   return AllGroups(object, [](const CanvasGroup& group) { return group.Interactable(); });
 }
 
+float CanvasGroup::EffectiveAlpha(const GameObject& object) {
+  float alpha = 1.0f;
+  for (const CanvasGroup* group : object.GetComponentsInParent<CanvasGroup>(true)) {
+    if (group->Enabled()) alpha *= group->Alpha();
+  }
+  return alpha;
+}
+
+bool IsShown(const GameObject& object) {
+  return object.ActiveInHierarchy() && CanvasGroup::EffectiveAlpha(object) > 0.0f;
+}
+
 }  // namespace engine::ui

@@ -33,11 +33,16 @@ class CanvasGroup : public Behaviour {
   // The effective flags for `object`.
   static bool AllowsRaycasts(const GameObject& object);
   static bool AllowsInteraction(const GameObject& object);
+  // The product of the alphas of the enabled groups on `object` and its ancestors.
+  static float EffectiveAlpha(const GameObject& object);
 
  private:
   float _alpha = 1.0f;
   bool _interactable = true;
   bool _blocksRaycasts = true;
 };
+
+// Whether `object` can be seen: active in the hierarchy and not faded out by its canvas groups.
+bool IsShown(const GameObject& object);
 
 }  // namespace engine::ui

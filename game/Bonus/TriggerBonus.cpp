@@ -5,8 +5,10 @@
 #include "engine/core/Wait.h"
 #include "engine/world/physics/Collider.h"
 #include "game/Bonus/BonusStaffCleaner.h"
+#include "game/Bonus/PanelBonus.h"
 #include "game/Player/Player.h"
 #include "game/Systems/Game.h"
+#include "game/UI/UIManager.h"
 
 namespace Kestrolane {
 
@@ -49,9 +51,31 @@ engine::Routine TriggerBonus::waitToShow() {
   ShowPanel();
 }
 
-void TriggerBonus::ShowPanel() {}
+namespace {
 
-void TriggerBonus::HidePanel() {}
+PanelBonus* OfferPanel(ManagerBonus::TypeBonus type) {
+  const UIManager* hud = UIManager::Instance();
+  if (hud == nullptr) return nullptr;
+  switch (type) {
+    case ManagerBonus::TypeBonus::Money:
+      return hud->PanelBonusMoney.Get();
+    case ManagerBonus::TypeBonus::Speed:
+      return hud->PanelBonusSpeed.Get();
+    case ManagerBonus::TypeBonus::StaffCleaner:
+      return hud->PanelStaffCleaner.Get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TriggerBonus::ShowPanel() {
+  if (PanelBonus* panel = OfferPanel(typeBonus)) panel->ShowUI(GrantAction());
+}
+
+void TriggerBonus::HidePanel() {
+  if (PanelBonus* panel = OfferPanel(typeBonus)) panel->HideUI();
+}
 
 engine::Action<> TriggerBonus::GrantAction() {
   return [pickup = engine::Ref<TriggerBonus>(this)] {

@@ -64,7 +64,7 @@ class TriggerBonus : public engine::Behaviour, public IInteractionArea {
 
  private:
   engine::Routine waitToShow();
-  // The offer panels of the display are not part of it yet: nothing opens or hides.
+  // The display's offer panel of this pickup's kind opens with the grant, or hides.
   void ShowPanel();
   void HidePanel();
 

@@ -33,8 +33,8 @@ void SetHaveReception::OnSpawned(GoodsHolder* /*holder*/) {
   UnlockableItemData* record = UnlockableItemData::FindById(save->Data.UnlockableItemsData, zone->Id());
   if (record == nullptr) {
     // The desk serves for this run; the next start finds no reception to restore.
-    engine::Runtime::Current().GetLog().Warning("SetHaveReception: no zone record with id " +
-                                                std::to_string(zone->Id()));
+    engine::Runtime::Current().GetLog().Error("SetHaveReception: no zone record with id " +
+                                              std::to_string(zone->Id()));
     return;
   }
   record->IsHaveReception = true;

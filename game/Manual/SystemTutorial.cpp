@@ -4,7 +4,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
+#include "game/Manual/TutorialTextView.h"
 #include "game/StoreV2/GlobalSO.h"
+#include "game/Systems/Game.h"
 #include "packages/tween/Ease.h"
 #include "packages/tween/LoopType.h"
 #include "packages/tween/Tweens.h"
@@ -31,6 +33,11 @@ class CameraVisitEnd {
   std::shared_ptr<bool> _handedOver;
   engine::Ref<engine::GameObject> _blend;
 };
+
+TutorialTextView* TextView() {
+  Game* game = Game::instance();
+  return game != nullptr ? game->TutorialTextView.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -60,7 +67,9 @@ engine::Routine SystemTutorial::RunSteps() {
     if (target == nullptr) continue;
     _isIntrocduce = step.isIntroduce;
     SetPosition(target->GetTransform(), step.isMoveCam);
-    if (step.isShowText) ShowTextTut(step.message);
+    if (step.isShowText) {
+      if (TutorialTextView* view = TextView()) view->ShowTextTut.Raise(step.message);
+    }
     co_await engine::WaitForSeconds(kStepSeconds);
   }
   _running = false;
@@ -101,16 +110,28 @@ engine::Routine SystemTutorial::CameraVisit(std::shared_ptr<bool> handedOver) {
   if (engine::GameObject* blend = _cineBlendList.Get()) blend->SetActive(false);
 }
 
-void SystemTutorial::ShowArrowPlayer(engine::Transform& /*target*/) {}
+void SystemTutorial::ShowArrowPlayer(engine::Transform& target) {
+  PointerArrow* pointer = _arrowPlayer.Get();
+  if (pointer == nullptr) return;
+  pointer->GetGameObject().SetActive(true);
+  pointer->Target = engine::Ref<engine::GameObject>(target.GetGameObject());
+}
 
 void SystemTutorial::HideArrow() {
   if (engine::GameObject* arrow = _arrow.Get()) arrow->SetActive(false);
+  if (PointerArrow* pointer = _arrowPlayer.Get()) pointer->GetGameObject().SetActive(false);
   _tween.Kill();
 }
 
-void SystemTutorial::ShowTextTut(const std::string& /*text*/) {}
+void SystemTutorial::ShowTextTut(const std::string& text) {
+  TutorialTextView* view = TextView();
+  if (view != nullptr && view->IsActiveAndEnabled()) view->ShowTextTut.Raise(text);
+}
 
-void SystemTutorial::HideTextTut() {}
+void SystemTutorial::HideTextTut() {
+  TutorialTextView* view = TextView();
+  if (view != nullptr && view->IsActiveAndEnabled()) view->HideTextTut.Raise();
+}
 
 void SystemTutorial::SetActiveJoystick(bool isActive) {
   if (_inputEnable != nullptr) _inputEnable->SetValue(isActive);

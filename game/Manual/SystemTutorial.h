@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 #include "game/Systems/Initializable.h"
+#include "game/kit/Components/PointerArrow.h"
 #include "packages/cameras/VirtualCamera.h"
 #include "packages/sharedvars/ScriptableBool.h"
 #include "packages/tween/Tween.h"
@@ -43,11 +44,11 @@ class SystemTutorial : public Initializable {
   // last visit began. A visit ended early (its host disabled or destroyed) turns input back on and
   // the blend off.
   void MoveCamera(engine::Transform& target);
-  // The pointer arrow around the player is not part of the scene yet: nothing is shown.
+  // Activates the player's pointer arrow and aims it at `target`.
   void ShowArrowPlayer(engine::Transform& target);
-  // Hides the world arrow and stops its bobbing.
+  // Hides the world arrow and the player's pointer arrow and stops the bobbing.
   void HideArrow();
-  // The text bubble is not part of the scene yet: nothing is shown or hidden.
+  // Raises the scene's text bubble's show or hide event, when the bubble is set, active and enabled.
   void ShowTextTut(const std::string& text);
   void HideTextTut();
   // Writes "input_enable"; nothing without the variable.
@@ -58,6 +59,8 @@ class SystemTutorial : public Initializable {
   void SetHoldCameraMove(bool hold) { _holdCameraMove = hold; }
   const std::deque<Step>& TargetQueue() const { return _targetQueue; }
   bool IsRunning() const { return _running; }
+  // The camera visit in progress.
+  bool IsVisiting() const { return _visit.IsRunning(); }
 
   // Editor fields.
   engine::Ref<engine::GameObject> _arrow;
@@ -65,6 +68,7 @@ class SystemTutorial : public Initializable {
   float OrthoSizeDefault = 11.0f;
   float OrthoSizeIntroduce = 7.5f;
   engine::Ref<engine::GameObject> _cineBlendList;
+  engine::Ref<PointerArrow> _arrowPlayer;
 
   template <class V>
   void VisitFields(V& v) {
@@ -73,6 +77,7 @@ class SystemTutorial : public Initializable {
     v("OrthoSizeDefault", OrthoSizeDefault);
     v("OrthoSizeIntroduce", OrthoSizeIntroduce);
     v("_cineBlendList", _cineBlendList);
+    v("_arrowPlayer", _arrowPlayer);
   }
 
  protected:

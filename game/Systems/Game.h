@@ -32,6 +32,7 @@ class Client;
 class GoodsHolder;
 class SaveSystem;
 class SystemTutorial;
+class TutorialTextView;
 
 // The store scene's coordinator: it counts the store's purchase progress and detects completion,
 // keeps the ad switches and the two timed boosts of the save record, draws the shelf type a new
@@ -139,6 +140,7 @@ class Game : public engine::Behaviour {
   std::shared_ptr<const Kestrolane::DeliveryConfig> DeliveryConfig;
   int32_t LevelCompleted = 0;
   engine::Ref<Kestrolane::SystemTutorial> SystemTutorial;
+  engine::Ref<Kestrolane::TutorialTextView> TutorialTextView;
   std::vector<Item::ShelfType> ListShelfType;
   // Every goods template of the store.
   std::vector<std::shared_ptr<const engine::Template>> ListAllGoods;
@@ -181,6 +183,7 @@ class Game : public engine::Behaviour {
     v("DeliveryConfig", DeliveryConfig);
     v("LevelCompleted", LevelCompleted);
     v("SystemTutorial", SystemTutorial);
+    v("TutorialTextView", TutorialTextView);
     v("ListShelfType", ListShelfType);
     v("ListAllGoods", ListAllGoods);
     v("TriggerSceneTransfer", TriggerSceneTransfer);

@@ -20,9 +20,12 @@
 #include "game/Animations/ItemSpawnerScalingAnimation.h"
 #include "game/Animations/MoverAnimations.h"
 #include "game/Animations/TunrOnLightOnshelf.h"
+#include "game/Bonus/BonusCountDown.h"
 #include "game/Bonus/BonusStaffCleaner.h"
 #include "game/Bonus/CreateMoney.h"
 #include "game/Bonus/ManagerBonus.h"
+#include "game/Bonus/PanelBonus.h"
+#include "game/Bonus/SetTurnOnAdsReward.h"
 #include "game/Bonus/TriggerBonus.h"
 #include "game/Box/AnimatorBoxController.h"
 #include "game/Box/Box.h"
@@ -73,10 +76,26 @@
 #include "game/Item/Tomato.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Manager/AudioSourcePool.h"
+#include "game/Manual/CheckTutCompleted.h"
+#include "game/Manual/CollectTrashFirst.h"
+#include "game/Manual/FillGoodFirst.h"
+#include "game/Manual/HideTutAfterFillGoodFirst.h"
 #include "game/Manual/LockUIFirst.h"
+#include "game/Manual/OpenUIHRFirst.h"
+#include "game/Manual/PanelTutorial.h"
+#include "game/Manual/SellGoodFirst.h"
+#include "game/Manual/SetAlreadyHaveShelfFirst.h"
+#include "game/Manual/SetCameraIntroduce.h"
 #include "game/Manual/SetHaveReception.h"
 #include "game/Manual/SetPurChaseBuyZone.h"
 #include "game/Manual/SystemTutorial.h"
+#include "game/Manual/TakeGoodFirst.h"
+#include "game/Manual/TimeLineStore.h"
+#include "game/Manual/TutTakeCupToFroster.h"
+#include "game/Manual/TutorialTextView.h"
+#include "game/Manual/WaitBuyZoneDone.h"
+#include "game/Manual/WaitBuyZoneShowTut.h"
+#include "game/Manual/WaitBuyZoneShowUI.h"
 #include "game/Opening/DelaySpawnZone.h"
 #include "game/Opening/Opening.h"
 #include "game/Player/ControlSpeedUp.h"
@@ -111,14 +130,36 @@
 #include "game/TargetPoints/StaffTargetPoint.h"
 #include "game/TransferMap/ManagerTransferMap.h"
 #include "game/UI/AmountView.h"
+#include "game/UI/AnimationButton.h"
+#include "game/UI/BindTextValue.h"
+#include "game/UI/BtnCheatSpeed.h"
+#include "game/UI/ButtonStore.h"
+#include "game/UI/ClientView.h"
+#include "game/UI/CurrencyMovement.h"
 #include "game/UI/DailyQuestConfig.h"
 #include "game/UI/DailyQuestSystem.h"
+#include "game/UI/InventoryFillRateView.h"
 #include "game/UI/ItemAvailableLevelUp.h"
+#include "game/UI/LastRowGridLayout.h"
+#include "game/UI/ManagerPanelCheat.h"
+#include "game/UI/NotifyButton.h"
+#include "game/UI/PanelChangeRoom.h"
+#include "game/UI/PanelCompleted.h"
+#include "game/UI/PanelDelivery.h"
+#include "game/UI/PanelDeliveryNextOrder.h"
+#include "game/UI/PanelLockRoom.h"
+#include "game/UI/PanelOfflineReward.h"
 #include "game/UI/PanelQuest.h"
+#include "game/UI/PanelSetting.h"
 #include "game/UI/ScreenLevelUp.h"
+#include "game/UI/ScreenRateUs.h"
 #include "game/UI/SetActiveBtnMap.h"
 #include "game/UI/SetActiveBtnQuest.h"
+#include "game/UI/SetActiveRateUs.h"
 #include "game/UI/StarLevelSystem.h"
+#include "game/UI/ToggleSwitch.h"
+#include "game/UI/ToggleSwitchColorChange.h"
+#include "game/UI/UILookAtCamera.h"
 #include "game/UI/UIManager.h"
 #include "game/Util/Runtime/AutoRecycle.h"
 #include "game/Util/Runtime/ZRSoundFX.h"
@@ -126,6 +167,7 @@
 #include "game/Wallet/WalletSetup.h"
 #include "game/WorldMap/ManagerRewardOffline.h"
 #include "game/WorldMap/StoreBlock.h"
+#include "game/kit/Components/PointerArrow.h"
 #include "game/kit/Components/UpgradableItem.h"
 #include "game/kit/UI/ButtonBuy.h"
 #include "game/kit/UI/ProgressBarWithItems.h"
@@ -259,6 +301,62 @@ void RegisterGameComponents() {
   ComponentTypes::Register<ManagerTransferMap>("ManagerTransferMap");
   ComponentTypes::Register<StoreBlock>("StoreBlock");
   ComponentTypes::Register<ManagerRewardOffline>("ManagerRewardOffline");
+  ComponentTypes::Register<PanelBonus>("PanelBonus");
+  ComponentTypes::Register<PanelCountDownBonus>("PanelCountDownBonus");
+  ComponentTypes::Register<CountDownStaffCleaner>("CountDownStaffCleaner");
+  ComponentTypes::Register<SetTurnOnAdsReward>("SetTurnOnAdsReward");
+  ComponentTypes::Register<CheckTutCompleted>("CheckTutCompleted");
+  ComponentTypes::Register<CollectTrashFirst>("CollectTrashFirst");
+  ComponentTypes::Register<FillGoodFirst>("FillGoodFirst");
+  ComponentTypes::Register<HideTutAfterFillGoodFirst>("HideTutAfterFillGoodFirst");
+  ComponentTypes::Register<OpenUIHRFirst>("OpenUIHRFirst");
+  ComponentTypes::Register<SellGoodFirst>("SellGoodFirst");
+  ComponentTypes::Register<SetAlreadyHaveShelfFirst>("SetAlreadyHaveShelfFirst");
+  ComponentTypes::Register<SetCameraIntroduce>("SetCameraIntroduce");
+  ComponentTypes::Register<TakeGoodFirst>("TakeGoodFirst");
+  ComponentTypes::Register<TimeLineStore>("TimeLineStore");
+  ComponentTypes::Register<TutTakeCupToFroster>("TutTakeCupToFroster");
+  ComponentTypes::Register<WaitBuyZoneDone>("WaitBuyZoneDone");
+  ComponentTypes::Register<WaitBuyZoneShowTut>("WaitBuyZoneShowTut");
+  ComponentTypes::Register<WaitBuyZoneShowUI>("WaitBuyZoneShowUI");
+  ComponentTypes::Register<TutorialTextView>("TutorialTextView");
+  ComponentTypes::Register<PanelTutorial>("PanelTutorial");
+  ComponentTypes::Register<PointerArrow>("PointerArrow");
+  ComponentTypes::Register<UI::ToggleSwitch>("ToggleSwitch");
+  ComponentTypes::Register<UI::ToggleSwitchColorChange>("ToggleSwitchColorChange");
+  ComponentTypes::Register<PanelSetting>("PanelSetting");
+  ComponentTypes::Register<ScreenRateUs>("ScreenRateUs");
+  ComponentTypes::Register<SetActiveRateUs>("SetActiveRateUs");
+  ComponentTypes::Register<PanelOfflineReward>("PanelOfflineReward");
+  ComponentTypes::Register<PanelChangeRoom>("PanelChangeRoom");
+  ComponentTypes::Register<PanelCompleted>("PanelCompleted");
+  ComponentTypes::Register<PanelDelivery>("PanelDelivery");
+  ComponentTypes::Register<PanelDeliveryNextOrder>("PanelDeliveryNextOrder");
+  ComponentTypes::Register<PanelLockRoom>("PanelLockRoom");
+  ComponentTypes::Register<AnimationButton>("AnimationButton");
+  ComponentTypes::Register<ButtonStore>("ButtonStore");
+  ComponentTypes::Register<ClientView>("ClientView");
+  ComponentTypes::Register<CurrencyMovement>("CurrencyMovement");
+  ComponentTypes::Register<InventoryFillRateView>("InventoryFillRateView");
+  ComponentTypes::Register<NotifyButton>("NotifyButton");
+  ComponentTypes::Register<UILookAtCamera>("UILookAtCamera");
+  ComponentTypes::Register<BindTextValue>("BindTextValue");
+  ComponentTypes::Register<LastRowGridLayout>("LastRowGridLayout");
+  ComponentTypes::Register<ManagerPanelCheat>("ManagerPanelCheat");
+  ComponentTypes::Register<BtnCheatSpeed>("BtnCheatSpeed");
+  // The display's controls that content wires to a button's click.
+  engine::EditorMethods::Register<ButtonStore>("GotoScene", &ButtonStore::GotoScene);
+  engine::EditorMethods::Register<PanelCompleted>("ShowTutAtTrigger", &PanelCompleted::ShowTutAtTrigger);
+  engine::EditorMethods::Register<PanelSetting>("OnClickBtnClose", &PanelSetting::OnClickBtnClose);
+  engine::EditorMethods::Register<UIManager>("CheatMoney", &UIManager::CheatMoney);
+  engine::EditorMethods::Register<UIManager>("CheatGem", &UIManager::CheatGem);
+  engine::EditorMethods::Register<ManagerPanelCheat>("OnCheatAdsInter", &ManagerPanelCheat::OnCheatAdsInter);
+  engine::EditorMethods::Register<ManagerPanelCheat>("OnCheatAdsRV", &ManagerPanelCheat::OnCheatAdsRV);
+  engine::EditorMethods::Register<ManagerPanelCheat>("OnOpenAll", &ManagerPanelCheat::OnOpenAll);
+  engine::EditorMethods::Register<ManagerPanelCheat>("SetActiveListBtn",
+                                                     &ManagerPanelCheat::SetActiveListBtn);
+  engine::EditorMethods::Register<BtnCheatSpeed>("OnClickAddSpeed", &BtnCheatSpeed::OnClickAddSpeed);
+  engine::EditorMethods::Register<BtnCheatSpeed>("OnClickAddReduce", &BtnCheatSpeed::OnClickAddReduce);
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");

@@ -1,6 +1,7 @@
 #include "game/Systems/GameUtil.h"
 
 #include "engine/core/Runtime.h"
+#include "game/Systems/SaveSystem.h"
 
 namespace Kestrolane {
 
@@ -13,6 +14,12 @@ void GameUtil::CheckAndExecute(std::string_view key, int32_t expectedValue,
 
 bool GameUtil::CheckValue(std::string_view key, int32_t expectedValue) {
   return engine::Runtime::Current().Preferences().GetInt(key, 0) == expectedValue;
+}
+
+std::string GameUtil::StoreKey(std::string_view key) {
+  const SaveSystem* save = SaveSystem::Instance();
+  const int32_t level = save != nullptr ? save->LevelGame : SaveSystem::LastLevelGame();
+  return std::string(key) + std::to_string(level);
 }
 
 }  // namespace Kestrolane

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Kestrolane {
@@ -15,6 +16,8 @@ class GameUtil {
                               const std::function<void()>& action);
   // Whether the flag equals `expectedValue`.
   static bool CheckValue(std::string_view key, int32_t expectedValue);
+  // A per-store flag: `key` followed by the current store index in decimal.
+  static std::string StoreKey(std::string_view key);
 };
 
 }  // namespace Kestrolane

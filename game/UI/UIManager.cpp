@@ -9,6 +9,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/text/Format.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/BuildTools/BuildSetting.h"
+#include "game/Bonus/BonusCountDown.h"
 #include "game/Manual/ButtonTutorialType.h"
 #include "game/Manual/SystemTutorial.h"
 #include "game/Systems/Constants.h"
@@ -17,6 +19,8 @@
 #include "game/UI/AmountView.h"
 #include "game/UI/DailyQuestSystem.h"
 #include "game/UI/OfflineIncome.h"
+#include "game/UI/PanelDelivery.h"
+#include "game/UI/PanelOfflineReward.h"
 
 namespace Kestrolane {
 
@@ -139,9 +143,29 @@ void UIManager::ShowUIWalletView() {
   SetActiveIfSet(DiamondView, true);
 }
 
-void UIManager::ShowUICountDownBonus(float /*time*/) {}
+void UIManager::ShowUICountDownBonus(float time) {
+  PanelCountDownBonus* countDown = panelCountDownBonus.Get();
+  if (countDown == nullptr) return;
+  countDown->GetGameObject().SetActive(true);
+  countDown->SetTime(time);
+}
 
-void UIManager::ShowUICountDownStaffCleaner(float /*time*/) {}
+void UIManager::ShowUICountDownStaffCleaner(float time) {
+  CountDownStaffCleaner* countDown = countDownStaffCleaner.Get();
+  if (countDown == nullptr) return;
+  countDown->GetGameObject().SetActive(true);
+  countDown->ShowStaffCleaner(time);
+}
+
+void UIManager::CheatMoney() {
+  if (!Velmorant::BuildTools::BuildSetting::IS_DEV()) return;
+  vn::corelib::KEvent::Dispatch("ADD_MONEY", 1000, false);
+}
+
+void UIManager::CheatGem() {
+  if (!Velmorant::BuildTools::BuildSetting::IS_DEV()) return;
+  vn::corelib::KEvent::Dispatch("ADD_GEM", 10, false);
+}
 
 void UIManager::ShowUIQuest() {
   if (DailyQuestSystem* quests = DailyQuestSystem::instance()) quests->ShowPanel();
@@ -159,7 +183,9 @@ void UIManager::DisplayTimeDelivery(float timeInSeconds) {
   if (engine::ui::Text* text = txtStatusDelivery.Get()) text->SetText(FormatTimeDelivery(timeInSeconds));
 }
 
-void UIManager::OnClickBtnStatusDelivery() {}
+void UIManager::OnClickBtnStatusDelivery() {
+  if (PanelDelivery* panel = panelDelivery.Get()) panel->Open();
+}
 
 void UIManager::CheckHaveRewardOffline() {
   PlayerRewardOffline* offline = PlayerRewardOffline::instance();
@@ -187,7 +213,7 @@ void UIManager::CheckHaveRewardOffline() {
     SetActiveIfSet(frameOfflineReward, false);
   }
   if (own < 1) return;
-  // The claim panel is not part of this display yet; the income stays offered by the record's stamp.
+  if (PanelOfflineReward* panel = panelOfflineReward.Get()) panel->ShowPanel(own);
   offline->SaveData();
 }
 

@@ -13,7 +13,14 @@
 
 namespace Kestrolane {
 
+class CountDownStaffCleaner;
+class PanelBonus;
+class PanelCountDownBonus;
+class PanelDelivery;
+class PanelDeliveryNextOrder;
+class PanelOfflineReward;
 class ScreenLevelUp;
+class ScreenRateUs;
 
 // The store scene's head-up display coordinator: the buttons, counters and frames the stations, the
 // zones, the pickups, the delivery orders and the tutorial show and hide; the offline income waiting
@@ -28,9 +35,9 @@ class UIManager : public engine::Behaviour {
   void ShowUICompleted();
   // Activates the money and gem counters.
   void ShowUIWalletView();
-  // The boost countdown panel is not part of this display yet: nothing is shown.
+  // Activates the boost countdown and starts it with `time` seconds.
   void ShowUICountDownBonus(float time);
-  // The cleaner countdown panel is not part of this display yet: nothing is shown.
+  // Activates the cleaner countdown and starts it with `time` seconds.
   void ShowUICountDownStaffCleaner(float time);
   // Opens the daily-quest panel, when the quest system exists.
   void ShowUIQuest();
@@ -39,7 +46,7 @@ class UIManager : public engine::Behaviour {
   void ShowBtnStatusDelivery(bool isShow);
   // The delivery countdown "{0}m:{1:00}s" on the status button.
   void DisplayTimeDelivery(float timeInSeconds);
-  // The delivery panel is not part of this display yet: nothing opens.
+  // Opens the delivery order panel.
   void OnClickBtnStatusDelivery();
   // Offline income at start: the frame of the other stores' income, and, with income of this store,
   // the other open stores bank theirs and the quit stamp is renewed.
@@ -67,6 +74,10 @@ class UIManager : public engine::Behaviour {
   // time shows as 0m:00s.
   static std::string FormatTimeDelivery(float timeInSeconds);
 
+  // Development controls: 1000 money and 10 gems, without effect; nothing outside development builds.
+  void CheatMoney();
+  void CheatGem();
+
   // Raised by Game::ChangePurchaseProcess.
   engine::Event<float /*time*/> ChangePurchaseProcess;
 
@@ -89,6 +100,15 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::ui::Text> txtStatusDelivery;
   engine::Ref<engine::GameObject> _animDoor;
   engine::Ref<engine::GameObject> screenSystemLoading;
+  engine::Ref<PanelBonus> PanelBonusMoney;
+  engine::Ref<PanelBonus> PanelBonusSpeed;
+  engine::Ref<PanelBonus> PanelStaffCleaner;
+  engine::Ref<PanelCountDownBonus> panelCountDownBonus;
+  engine::Ref<CountDownStaffCleaner> countDownStaffCleaner;
+  engine::Ref<PanelOfflineReward> panelOfflineReward;
+  engine::Ref<ScreenRateUs> screenRateUs;
+  engine::Ref<PanelDelivery> panelDelivery;
+  engine::Ref<PanelDeliveryNextOrder> panelDeliveryNextOrder;
 
   template <class V>
   void VisitFields(V& v) {
@@ -109,6 +129,15 @@ class UIManager : public engine::Behaviour {
     v("txtStatusDelivery", txtStatusDelivery);
     v("_animDoor", _animDoor);
     v("screenSystemLoading", screenSystemLoading);
+    v("PanelBonusMoney", PanelBonusMoney);
+    v("PanelBonusSpeed", PanelBonusSpeed);
+    v("PanelStaffCleaner", PanelStaffCleaner);
+    v("panelCountDownBonus", panelCountDownBonus);
+    v("countDownStaffCleaner", countDownStaffCleaner);
+    v("panelOfflineReward", panelOfflineReward);
+    v("screenRateUs", screenRateUs);
+    v("panelDelivery", panelDelivery);
+    v("panelDeliveryNextOrder", panelDeliveryNextOrder);
   }
 
  protected:

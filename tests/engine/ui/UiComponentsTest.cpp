@@ -129,5 +129,24 @@ TEST_F(UiComponentsTest, AGridLayoutAndAGreyscaleEffectLoadWithTheirSettingsAndA
   EXPECT_FALSE(Resources::Load<Template>("templates/BadGrid"));
 }
 
+TEST_F(UiComponentsTest, APanelShownByItsOwnGroupUnderAHiddenParentGroupIsNotShown) {
+  auto& parent = GameObject::Create("Hud");
+  auto& parentGroup = parent.AddComponent<ui::CanvasGroup>();
+  auto& panel = GameObject::Create("Panel");
+  panel.GetTransform().SetParent(&parent.GetTransform());
+  auto& panelGroup = panel.AddComponent<ui::CanvasGroup>();
+  parentGroup.SetAlpha(0.5f);
+  panelGroup.SetAlpha(0.5f);
+  EXPECT_FLOAT_EQ(ui::CanvasGroup::EffectiveAlpha(panel), 0.25f);
+  EXPECT_TRUE(ui::IsShown(panel));
+  parentGroup.SetAlpha(0.0f);
+  panelGroup.SetAlpha(1.0f);
+  EXPECT_FALSE(ui::IsShown(panel));
+  parentGroup.SetEnabled(false);  // a disabled group fades nothing
+  EXPECT_TRUE(ui::IsShown(panel));
+  parent.SetActive(false);
+  EXPECT_FALSE(ui::IsShown(panel));
+}
+
 }  // namespace
 }  // namespace engine

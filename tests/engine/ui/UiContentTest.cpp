@@ -45,6 +45,7 @@ class UiContent : public testing::ContentTest {
     Write("build.json", R"({"scenes": [{"name": "Hud", "path": "scenes/Hud"}]})");
     Write("scenes/Hud.scene.json", R"({"objects": [
       {"id": 1, "name": "Counter", "components": [{"type": "Counter"}]},
+      {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
       {"name": "Canvas", "components": [
         {"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 2}},
         {"type": "CanvasGroup", "fields": {"alpha": 0.5}}],
@@ -79,8 +80,9 @@ TEST_F(UiContent, ACanvasWithAButtonAndATextLoadsAndAClickRunsTheEditorAction) {
 
   ui::Button* buy = Find("Buy")->GetComponent<ui::Button>();
   EXPECT_EQ(buy->OnClick.EditorActionCount(), 1u);
-  auto& events = GameObject::Create("EventSystem").AddComponent<ui::EventSystem>();
-  events.ClickAt({400, 300});  // the button sits at the screen's centre
+  // The scene's own event system clicks the button, which sits at the screen's centre.
+  ASSERT_EQ(ui::EventSystem::Current(), Find("EventSystem")->GetComponent<ui::EventSystem>());
+  EXPECT_TRUE(ui::EventSystem::Current()->Click(*buy));
   EXPECT_EQ(Find("Counter")->GetComponent<Counter>()->presses, 1);
 }
 
