@@ -123,9 +123,41 @@
 #include "game/Wallet/WalletSetup.h"
 #include "game/WorldMap/ManagerRewardOffline.h"
 #include "game/WorldMap/StoreBlock.h"
+#include "game/kit/Components/Backpack.h"
+#include "game/kit/Components/BuyableItem.h"
+#include "game/kit/Components/Placement.h"
+#include "game/kit/Components/PlayerAnimations.h"
+#include "game/kit/Components/PlayerCamera.h"
+#include "game/kit/Components/PlayerMovement.h"
+#include "game/kit/Components/PointerArrow.h"
+#include "game/kit/Components/SpecialBackpack.h"
+#include "game/kit/Components/Trigger.h"
+#include "game/kit/Components/UnlockableItem.h"
 #include "game/kit/Components/UpgradableItem.h"
+#include "game/kit/Example/BackpackItemsAdder.h"
+#include "game/kit/Example/BackpackPreview.h"
+#include "game/kit/Example/Debuger.h"
+#include "game/kit/Example/Fruit.h"
+#include "game/kit/Example/Garden.h"
+#include "game/kit/Example/Market.h"
+#include "game/kit/Example/MaterialChanger.h"
+#include "game/kit/Example/PlayerPicker.h"
+#include "game/kit/Example/PriceItem.h"
+#include "game/kit/Example/ProgressBarPreview.h"
+#include "game/kit/Example/ProgressBarWithItemsPreview.h"
+#include "game/kit/Example/Tree.h"
+#include "game/kit/Example/UnlockableBox.h"
+#include "game/kit/Systems/ResourcesSystem.h"
+#include "game/kit/UI/ButtonAnimations.h"
 #include "game/kit/UI/ButtonBuy.h"
+#include "game/kit/UI/ButtonInteractive.h"
+#include "game/kit/UI/ButtonLink.h"
+#include "game/kit/UI/FollowCamera.h"
+#include "game/kit/UI/PanelOpener.h"
+#include "game/kit/UI/ProgressBar.h"
 #include "game/kit/UI/ProgressBarWithItems.h"
+#include "game/kit/UI/ResourceCounter.h"
+#include "game/kit/UI/ShopPanel.h"
 #include "game/kit/UI/UpgradesPanel.h"
 #include "packages/sharedvars/SharedAssetKinds.h"
 
@@ -254,6 +286,38 @@ void RegisterGameComponents() {
   ComponentTypes::Register<ManagerTransferMap>("ManagerTransferMap");
   ComponentTypes::Register<StoreBlock>("StoreBlock");
   ComponentTypes::Register<ManagerRewardOffline>("ManagerRewardOffline");
+  ComponentTypes::Register<PointerArrow>("PointerArrow");
+  ComponentTypes::Register<Trigger>("Trigger");
+  ComponentTypes::Register<Backpack>("Backpack");
+  ComponentTypes::Register<SpecialBackpack>("SpecialBackpack");
+  ComponentTypes::Register<Placement>("Placement");
+  ComponentTypes::Register<BuyableItem>("BuyableItem");
+  ComponentTypes::Register<UnlockableItem>("UnlockableItem");
+  ComponentTypes::Register<ResourcesSystem>("ResourcesSystem");
+  ComponentTypes::Register<PlayerAnimations>("PlayerAnimations");
+  ComponentTypes::Register<PlayerMovement>("Kestrolane.PlayerMovement");
+  ComponentTypes::Register<PlayerCamera>("PlayerCamera");
+  ComponentTypes::Register<ButtonInteractive>("ButtonInteractive");
+  ComponentTypes::Register<ProgressBar>("ProgressBar");
+  ComponentTypes::Register<ResourceCounter>("ResourceCounter");
+  ComponentTypes::Register<ShopPanel>("ShopPanel");
+  ComponentTypes::Register<PanelOpener>("PanelOpener");
+  ComponentTypes::Register<ButtonAnimations>("ButtonAnimations");
+  ComponentTypes::Register<ButtonLink>("ButtonLink");
+  ComponentTypes::Register<FollowCamera>("FollowCamera");
+  ComponentTypes::Register<SimpleGame::Tree>("Tree");
+  ComponentTypes::Register<SimpleGame::Fruit>("Fruit");
+  ComponentTypes::Register<SimpleGame::Garden>("Garden");
+  ComponentTypes::Register<SimpleGame::Market>("Market");
+  ComponentTypes::Register<SimpleGame::PriceItem>("PriceItem");
+  ComponentTypes::Register<SimpleGame::PlayerPicker>("PlayerPicker");
+  ComponentTypes::Register<SimpleGame::MaterialChanger>("MaterialChanger");
+  ComponentTypes::Register<Example::BackpackItemsAdder>("BackpackItemsAdder");
+  ComponentTypes::Register<Example::BackpackPreview>("BackpackPreview");
+  ComponentTypes::Register<Example::ProgressBarPreview>("ProgressBarPreview");
+  ComponentTypes::Register<Example::ProgressBarWithItemsPreview>("ProgressBarWithItemsPreview");
+  ComponentTypes::Register<Example::UnlockableBox>("UnlockableBox");
+  ComponentTypes::Register<Example::Debuger>("Debuger");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");
