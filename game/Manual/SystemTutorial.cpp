@@ -101,10 +101,16 @@ engine::Routine SystemTutorial::CameraVisit(std::shared_ptr<bool> handedOver) {
   if (engine::GameObject* blend = _cineBlendList.Get()) blend->SetActive(false);
 }
 
-void SystemTutorial::ShowArrowPlayer(engine::Transform& /*target*/) {}
+void SystemTutorial::ShowArrowPlayer(engine::Transform& target) {
+  PointerArrow* arrow = _arrowPlayer.Get();
+  if (arrow == nullptr) return;
+  arrow->GetGameObject().SetActive(true);
+  arrow->Target = engine::Ref<engine::GameObject>(target.GetGameObject());
+}
 
 void SystemTutorial::HideArrow() {
   if (engine::GameObject* arrow = _arrow.Get()) arrow->SetActive(false);
+  if (PointerArrow* arrowPlayer = _arrowPlayer.Get()) arrowPlayer->GetGameObject().SetActive(false);
   _tween.Kill();
 }
 

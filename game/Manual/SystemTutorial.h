@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 #include "game/Systems/Initializable.h"
+#include "game/kit/Components/PointerArrow.h"
 #include "packages/cameras/VirtualCamera.h"
 #include "packages/sharedvars/ScriptableBool.h"
 #include "packages/tween/Tween.h"
@@ -43,9 +44,9 @@ class SystemTutorial : public Initializable {
   // last visit began. A visit ended early (its host disabled or destroyed) turns input back on and
   // the blend off.
   void MoveCamera(engine::Transform& target);
-  // The pointer arrow around the player is not part of the scene yet: nothing is shown.
+  // Activates the pointer arrow around the player and aims it at `target`.
   void ShowArrowPlayer(engine::Transform& target);
-  // Hides the world arrow and stops its bobbing.
+  // Hides the world arrow and the player's pointer arrow and stops the bobbing.
   void HideArrow();
   // The text bubble is not part of the scene yet: nothing is shown or hidden.
   void ShowTextTut(const std::string& text);
@@ -61,6 +62,7 @@ class SystemTutorial : public Initializable {
 
   // Editor fields.
   engine::Ref<engine::GameObject> _arrow;
+  engine::Ref<PointerArrow> _arrowPlayer;
   engine::Ref<cameras::VirtualCamera> _cineTarget;
   float OrthoSizeDefault = 11.0f;
   float OrthoSizeIntroduce = 7.5f;
@@ -69,6 +71,7 @@ class SystemTutorial : public Initializable {
   template <class V>
   void VisitFields(V& v) {
     v("_arrow", _arrow);
+    v("_arrowPlayer", _arrowPlayer);
     v("_cineTarget", _cineTarget);
     v("OrthoSizeDefault", OrthoSizeDefault);
     v("OrthoSizeIntroduce", OrthoSizeIntroduce);

@@ -221,5 +221,43 @@ TEST_F(KitWidgetsTest, ABillboardFacesTheWayTheMainCameraLooks) {
   testing::ExpectNear(billboard.GetTransform().Forward(), camera.GetTransform().Forward(), 1e-5f);
 }
 
+// Every widget of the kit with a set-up check, made bare with the flags that make its checks apply,
+// and no main camera for the billboard.
+void MakeBareWidgets() {
+  auto& bar = testing::KitTest::Make<ProgressBar>("Bar");
+  bar._setImageManually = true;
+  bar._useText = true;
+  testing::KitTest::Make<ResourceCounter>("Counter");
+  testing::KitTest::Make<ShopPanel>("Shop");
+  testing::KitTest::Make<PanelOpener>("Opener");
+  testing::KitTest::Make<FollowCamera>("Billboard");
+}
+
+const std::initializer_list<std::string> kWidgetPrefixes = {"Progress Bar:", "Resource Counter", "Shop Panel",
+                                                            "Panel Opener", "FollowCamera"};
+
+TEST_F(KitWidgetsTest, SetUpChecksAreSilentUnlessTheSettingsAskForWarnings) {
+  MakeBareWidgets();
+  Frames(1);
+  EXPECT_EQ(KitMessages(kWidgetPrefixes), std::vector<std::string>{});
+}
+
+TEST_F(KitWidgetsTest, SetUpChecksLogEachMissingPieceWhenTheSettingsAskForWarnings) {
+  ShowWarnings();
+  MakeBareWidgets();
+  Frames(1);
+  EXPECT_EQ(KitMessages(kWidgetPrefixes),
+            (std::vector<std::string>{
+                "FollowCamera: can't find camera. Are you sure the camera has a MainCamera tag?",
+                "Progress Bar: progress line is null.",
+                "Progress Bar: text is null.",
+                "Resource Counter: counter text is null.",
+                "Resource Counter: icon image is null.",
+                "Resource Counter: icon sprite is null.",
+                "Shop Panel: button close is null.",
+                "Panel Opener: panel link is null.",
+            }));
+}
+
 }  // namespace
 }  // namespace Kestrolane
