@@ -20,8 +20,8 @@ struct RunOptions {
   // A JSON object of build-setting fields that replace the packaged ones (never under the content
   // folder: it holds a build's secrets).
   std::optional<std::filesystem::path> settingsOverlay;
-  // A scene of the build list to play in place of the loading scene (the boot scene still comes
-  // first); empty: the game's own road to the last store.
+  // A kit scene ("SimpleGame" or "Preview") to play in place of the loading scene, the boot scene
+  // still first; empty: the game's own road to the last store.
   std::string scene;
   double minutes = 10.0;
   int32_t seed = 0;

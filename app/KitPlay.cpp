@@ -1,5 +1,6 @@
 #include "app/KitPlay.h"
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -72,7 +73,6 @@ void KitPlay::Refresh() {
 }
 
 void KitPlay::Step() {
-  ++_frame;
   Refresh();
   if (!_figure || !_joystick) return;
   if (_scene == Scene::SimpleGame) {

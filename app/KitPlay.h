@@ -77,7 +77,6 @@ class KitPlay {
   std::vector<TreeState> Trees() const;
 
   Scene _scene;
-  int64_t _frame = 0;
   engine::Ref<engine::GameObject> _figure;
   engine::Ref<joystick::Joystick> _joystick;
   engine::Ref<Kestrolane::SpecialBackpack> _backpack;
