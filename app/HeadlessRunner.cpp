@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CoreLib/Runtime/System/CoreLibComponents.h"
+#include "app/KitPlay.h"
 #include "app/StoreReport.h"
 #include "app/StoreSession.h"
 #include "app/StoreSnapshot.h"
@@ -62,6 +63,13 @@ void PrintSummary(std::ostream& out, const RunResult& result, const StoreReport&
       << "\n";
 }
 
+void PrintKitSummary(std::ostream& out, const RunResult& result, const KitPlay& kit) {
+  out << "summary: frames=" << result.frames << "\n";
+  kit.PrintSummary(out);
+  out << "flushes=" << result.flushes << " warnings=" << result.warnings << " errors=" << result.errors
+      << "\n";
+}
+
 }  // namespace
 
 void RegisterAllComponents() {
@@ -82,6 +90,8 @@ std::string Usage() {
          "  --snapshot FILE     write a top-down PNG picture of the store at the end\n"
          "  --expect-served N   fail unless at least N payments were taken at the desks\n"
          "  --expect-zones N    fail unless at least N zones are bought or open\n"
+         "  --scene NAME        play the kit scene NAME (SimpleGame or Preview) after the boot scene\n"
+         "  --expect-sold N     fail unless the garden of --scene SimpleGame sold at least N fruit\n"
          "  --crash-after M     stop after M simulated minutes as a crash would (no quit, unsaved\n"
          "                      changes lost)\n"
          "  --content DIR       content folder (default content)\n"
@@ -125,6 +135,15 @@ std::optional<RunOptions> ParseArguments(const std::vector<std::string>& argumen
     } else if (name == "--expect-zones") {
       if (!ReadCount(name, value, count, error)) return std::nullopt;
       options.expectZones = count;
+    } else if (name == "--scene") {
+      if (!KitPlay::Find(value)) {
+        error = "no playable scene named " + value + "; the scenes are " + KitPlay::Names();
+        return std::nullopt;
+      }
+      options.scene = value;
+    } else if (name == "--expect-sold") {
+      if (!ReadCount(name, value, count, error)) return std::nullopt;
+      options.expectSold = count;
     } else {
       error = "unknown argument " + name;
       return std::nullopt;
@@ -154,8 +173,11 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     }
     session.StepFrame();
     ++result.frames;
-    if ((frame + 1) % kFramesPerMinute == 0)
-      out << report.ProgressLine((frame + 1) / double{StoreSession::kFramesPerSecond}) << "\n";
+    if ((frame + 1) % kFramesPerMinute == 0) {
+      const double seconds = (frame + 1) / double{StoreSession::kFramesPerSecond};
+      out << (session.Kit() != nullptr ? session.Kit()->ProgressLine(seconds) : report.ProgressLine(seconds))
+          << "\n";
+    }
   }
   if (crashFrame == frames && !crashed) {
     runtime.Preferences().SimulateCrash();
@@ -173,12 +195,17 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   result.money = report.Money();
   result.served = report.Served();
   result.openZones = report.OpenZones();
+  if (const KitPlay* kit = session.Kit()) result.sold = kit->Sold();
   const EndState end{report.Zones(), report.Stars(), report.Level()};
   if (!crashed) runtime.Quit();
   result.flushes = runtime.Preferences().FlushCount();
   result.warnings = session.Warnings();
   result.errors = session.Errors();
-  PrintSummary(out, result, report, end);
+  if (const KitPlay* kit = session.Kit()) {
+    PrintKitSummary(out, result, *kit);
+  } else {
+    PrintSummary(out, result, report, end);
+  }
 
   if (session.Errors() > 0) {
     result.error +=
@@ -193,6 +220,11 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   if (options.expectZones && result.openZones < *options.expectZones) {
     result.error += "zones " + std::to_string(result.openZones) + ", expected at least " +
                     std::to_string(*options.expectZones) + "\n";
+    result.exitCode = 1;
+  }
+  if (options.expectSold && result.sold < *options.expectSold) {
+    result.error += "sold " + std::to_string(result.sold) + ", expected at least " +
+                    std::to_string(*options.expectSold) + "\n";
     result.exitCode = 1;
   }
   if (!result.error.empty() && result.error.back() == '\n') result.error.pop_back();

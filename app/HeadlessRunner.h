@@ -20,6 +20,9 @@ struct RunOptions {
   // A JSON object of build-setting fields that replace the packaged ones (never under the content
   // folder: it holds a build's secrets).
   std::optional<std::filesystem::path> settingsOverlay;
+  // A kit scene ("SimpleGame" or "Preview") to play in place of the loading scene, the boot scene
+  // still first; empty: the game's own road to the last store.
+  std::string scene;
   double minutes = 10.0;
   int32_t seed = 0;
   // A top-down picture of the store written at the end of the run.
@@ -27,6 +30,8 @@ struct RunOptions {
   // Floors the run must reach, or it fails.
   std::optional<int32_t> expectServed;
   std::optional<int32_t> expectZones;
+  // The fruit garden's floor: fruit sold at its market.
+  std::optional<int32_t> expectSold;
   // Stops after this many simulated minutes as a crash would: the store's unflushed changes are
   // lost and no quit notice runs.
   std::optional<double> crashAfter;
@@ -43,6 +48,7 @@ struct RunResult {
   int32_t money = 0;
   int32_t served = 0;
   int32_t openZones = 0;
+  int32_t sold = 0;
   int32_t warnings = 0;
   int32_t errors = 0;
   int32_t flushes = 0;

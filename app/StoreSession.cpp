@@ -95,7 +95,10 @@ class StoreSession::LogCounter final : public engine::LogSink {
   bool _echo;
 };
 
-StoreSession::StoreSession(const RunOptions& options) : _useAutopilot(options.autopilot) {
+StoreSession::StoreSession(const RunOptions& options)
+    : _useAutopilot(options.autopilot), _scene(options.scene) {
+  if (const std::optional<KitPlay::Scene> kit = KitPlay::Find(options.scene))
+    _kit = std::make_unique<KitPlay>(*kit);
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.contentPath = options.contentPath;
   runtimeOptions.dataPath = options.dataPath;
@@ -121,14 +124,30 @@ StoreSession::~StoreSession() {
 }
 
 void StoreSession::StepFrame() {
-  if (_useAutopilot) _autopilot.Step();
+  if (_useAutopilot) {
+    if (_kit) {
+      _kit->Step();
+    } else {
+      _autopilot.Step();
+    }
+  }
   _runtime->Step(1.0f / kFramesPerSecond);
+  engine::SceneManager& scenes = _runtime->Scenes();
   // Without an app loader in the boot scene the session opens the loading scene as it would.
   if (!_bootChecked) {
     _bootChecked = true;
-    if (_runtime->Scenes().ActiveScene().BuildIndex() == 0 && !HasLoader()) _runtime->Scenes().LoadScene(1);
+    if (scenes.ActiveScene().BuildIndex() == 0 && !HasLoader()) scenes.LoadScene(1);
   }
-  _report.Observe();
+  // The boot scene's request for the loading scene becomes one for the named scene.
+  if (!_scene.empty() && scenes.ActiveScene().BuildIndex() == 0 && scenes.HasPendingLoad()) {
+    scenes.LoadScene(_scene);
+    _scene.clear();
+  }
+  if (_kit) {
+    _kit->Observe();
+  } else {
+    _report.Observe();
+  }
 }
 
 int32_t StoreSession::Warnings() const {

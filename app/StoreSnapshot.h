@@ -27,7 +27,8 @@ constexpr sdk::Rgb kOther{150, 150, 150};
 }  // namespace colours
 
 // The colour of a collider in the store's picture, by what its object is: the floor, the player,
-// customers, shelves, generators, desks and their areas, money piles, pay pads; other solids grey.
+// customers, shelves, generators, desks and their areas, money piles, pay pads; in the kit's scenes
+// the market's pad and the colour of a shown material (a tree's crown); other solids grey.
 std::optional<sdk::Rgb> StoreColour(const engine::Collider& collider);
 
 // Writes the store seen from above over its floor, at 8 pixels a unit, as a PNG.

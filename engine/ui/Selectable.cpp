@@ -1,8 +1,14 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine::ui {
+
+Graphic* Selectable::TargetGraphic() const {
+  if (Graphic* graphic = _targetGraphic.Get()) return graphic;
+  return GetComponent<Graphic>();
+}
 
 bool Selectable::IsInteractable() const {
   return _interactable && CanvasGroup::AllowsInteraction(GetGameObject());

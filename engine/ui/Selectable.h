@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerHandlers.h"
 
 namespace engine::ui {
@@ -39,6 +41,11 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
   // Its own flag, and every canvas group above allows interaction.
   bool IsInteractable() const;
 
+  // The graphic the transitions tint: the one set in the editor, by default the graphic on its own
+  // object; null when there is neither.
+  Graphic* TargetGraphic() const;
+  void SetTargetGraphic(Graphic* graphic) { _targetGraphic = Ref<Graphic>(graphic); }
+
   const ColorBlock& Colors() const { return _colors; }
   void SetColors(const ColorBlock& colors) { _colors = colors; }
   Transition GetTransition() const { return _transition; }
@@ -56,12 +63,14 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
     v("interactable", _interactable);
     v("transition", _transition);
     v("colors", _colors);
+    v("targetGraphic", _targetGraphic);
   }
 
  protected:
   void OnDisable() override { _isPointerDown = false; }
 
  private:
+  Ref<Graphic> _targetGraphic;
   ColorBlock _colors;
   Transition _transition = Transition::ColorTint;
   bool _interactable = true;

@@ -14,6 +14,7 @@
 #include "engine/world/physics/CapsuleCollider.h"
 #include "engine/world/physics/Rigidbody.h"
 #include "engine/world/physics/SphereCollider.h"
+#include "engine/world/render/MeshRenderer.h"
 #include "engine/world/render/SpriteRenderer.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void RegisterWorldComponents() {
   ComponentTypes::Register<AudioSource>("AudioSource");
   ComponentTypes::Register<AudioListener>("AudioListener");
   ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
+  ComponentTypes::Register<MeshRenderer>("MeshRenderer");
 }
 
 }  // namespace engine

@@ -64,20 +64,20 @@ class SystemTutorial : public Initializable {
 
   // Editor fields.
   engine::Ref<engine::GameObject> _arrow;
+  engine::Ref<PointerArrow> _arrowPlayer;
   engine::Ref<cameras::VirtualCamera> _cineTarget;
   float OrthoSizeDefault = 11.0f;
   float OrthoSizeIntroduce = 7.5f;
   engine::Ref<engine::GameObject> _cineBlendList;
-  engine::Ref<PointerArrow> _arrowPlayer;
 
   template <class V>
   void VisitFields(V& v) {
     v("_arrow", _arrow);
+    v("_arrowPlayer", _arrowPlayer);
     v("_cineTarget", _cineTarget);
     v("OrthoSizeDefault", OrthoSizeDefault);
     v("OrthoSizeIntroduce", OrthoSizeIntroduce);
     v("_cineBlendList", _cineBlendList);
-    v("_arrowPlayer", _arrowPlayer);
   }
 
  protected:

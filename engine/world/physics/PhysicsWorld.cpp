@@ -100,7 +100,7 @@ void PhysicsWorld::Add(Collider& collider) {
   proxy.object = &collider.GetGameObject();
   proxy.serial = ++_lastSerial;
   collider._slot = slot;
-  _sweep.push_back({{}, {}, &proxy.object->GetTransform(), kNoShape, slot, false});
+  _sweep.push_back({{}, {}, &proxy.object->GetTransform(), kNoShape, slot, false, false});
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -171,7 +171,9 @@ void PhysicsWorld::RefreshProxies() {
     const Bounds bounds = proxy.shape.GetBounds();
     entry.min = bounds.Min();
     entry.max = bounds.Max();
-    entry.trigger = proxy.collider->IsTrigger();
+    entry.trigger = proxy.trigger = proxy.collider->IsTrigger();
+    const Rigidbody* body = proxy.object->GetComponent<Rigidbody>();
+    entry.moving = body != nullptr && !body->IsKinematic();
     entry.shapeStamp = now;
   }
   if (!std::is_sorted(_sweep.begin(), _sweep.end(),
@@ -200,7 +202,7 @@ void PhysicsWorld::SortSweep() {
 }
 
 void PhysicsWorld::TestPair(const SweepEntry& a, const SweepEntry& b) {
-  if (!(a.trigger || b.trigger) || a.transform == b.transform) return;
+  if (!(a.trigger || b.trigger || a.moving || b.moving) || a.transform == b.transform) return;
   if (b.min.x > a.max.x || b.max.x < a.min.x || b.min.y > a.max.y || b.max.y < a.min.y || b.min.z > a.max.z ||
       b.max.z < a.min.z)
     return;
@@ -323,17 +325,25 @@ void PhysicsWorld::NarrowPhase() {
 
 void PhysicsWorld::CollectContacts() {
   _contacts.clear();
-  auto record = [this](PairKey pair, ContactNotice notice) {
-    _contacts.push_back({pair, notice, _proxies[LowSlot(pair)].serial, _proxies[HighSlot(pair)].serial});
+  enum Phase { kEnter, kStay, kExit };
+  auto record = [this](PairKey pair, Phase phase) {
+    const Proxy& low = _proxies[LowSlot(pair)];
+    const Proxy& high = _proxies[HighSlot(pair)];
+    static constexpr ContactNotice kTrigger[] = {ContactNotice::TriggerEnter, ContactNotice::TriggerStay,
+                                                 ContactNotice::TriggerExit};
+    static constexpr ContactNotice kCollision[] = {
+        ContactNotice::CollisionEnter, ContactNotice::CollisionStay, ContactNotice::CollisionExit};
+    const ContactNotice notice = (low.trigger || high.trigger) ? kTrigger[phase] : kCollision[phase];
+    _contacts.push_back({pair, notice, low.serial, high.serial});
   };
   size_t before = 0, now = 0;
   while (before < _pairs.size() || now < _found.size()) {
     if (now == _found.size() || (before < _pairs.size() && _pairs[before] < _found[now])) {
-      record(_pairs[before++], ContactNotice::TriggerExit);
+      record(_pairs[before++], kExit);
     } else if (before == _pairs.size() || _found[now] < _pairs[before]) {
-      record(_found[now++], ContactNotice::TriggerEnter);
+      record(_found[now++], kEnter);
     } else {
-      record(_found[now++], ContactNotice::TriggerStay);
+      record(_found[now++], kStay);
       ++before;
     }
   }

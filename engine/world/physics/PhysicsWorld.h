@@ -24,9 +24,12 @@ class Runtime;
 // the runtime's physics step (after the components' physics-step hooks).
 //
 // Each step moves the bodies, then finds the overlapping collider pairs of which at least one is a
-// trigger (colliders of one object never pair) and delivers to every component of both objects
-// enter for a new pair, stay for a kept one and exit for one that came apart. The pairs live in a
-// sorted flat set. Each collider's world shape is kept from step to step until its transform (or an
+// trigger or belongs to an object with a non-kinematic body (colliders of one object never pair)
+// and delivers to every component of both objects enter for a new pair, stay for a kept one and
+// exit for one that came apart: trigger notices when either collider is a trigger, collision
+// notices between solids (notices only: solids are not pushed apart). Whether an object has a
+// moving body is read when its shape is made again, which a moving body's every step does. The pairs live in
+// a sorted flat set. Each collider's world shape is kept from step to step until its transform (or an
 // ancestor) changes or the collider's own shape data does, so colliders that stay put cost no shape
 // work. The colliders are kept sorted along X (an insertion sort over an almost sorted order) and a
 // uniform grid finds the candidate pairs, so a step in steady state allocates nothing.
@@ -72,6 +75,7 @@ class PhysicsWorld {
     GameObject* object = nullptr;
     uint32_t serial = 0;    // tells a slot's successive colliders apart
     bool reshaped = false;  // in _reshaped
+    bool trigger = false;   // as of the last shape made
     ColliderShape shape;
   };
   // What the sweep reads of a collider, kept compact and in sweep order so it walks memory in line.
@@ -83,6 +87,7 @@ class PhysicsWorld {
     uint64_t shapeStamp;
     uint32_t slot;
     bool trigger;
+    bool moving;  // the object has a non-kinematic body
   };
   static constexpr uint64_t kNoShape = UINT64_MAX;
   // Slots ordered low, high in one key: sorting the keys sorts the pairs.

@@ -14,6 +14,10 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   _velocity += mode == ForceMode::Impulse ? change : change * Runtime::Current().GetTime().FixedDeltaTime();
 }
 
+Quaternion Rigidbody::Rotation() const {
+  return _pendingRotation ? *_pendingRotation : GetTransform().Rotation();
+}
+
 void Rigidbody::OnEnable() {
   PhysicsWorld::Current().Add(*this);
 }
@@ -23,10 +27,14 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::Integrate(float deltaTime, Vector3 gravity, float groundHeight) {
+  Transform& transform = GetTransform();
+  if (_pendingRotation) {
+    transform.SetRotation(*_pendingRotation);
+    _pendingRotation.reset();
+  }
   if (_isKinematic) return;
   if (_useGravity) _velocity += gravity * deltaTime;
   _velocity *= std::max(0.0f, 1.0f - _drag * deltaTime);
-  Transform& transform = GetTransform();
   Vector3 position = transform.Position() + _velocity * deltaTime;
   if (position.y < groundHeight) {
     position.y = groundHeight;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -12,7 +15,8 @@ enum class ForceMode {
 
 // A body moved by the physics world while its object is active: each physics step adds gravity
 // (when used), slows the velocity by the drag, moves the object and keeps it above the ground plane,
-// which stops its fall. A kinematic body is left where the game puts it.
+// which stops its fall. A kinematic body is left where the game puts it. A rotation asked for with
+// MoveRotation is applied in the next physics step, with the velocity move (kinematic bodies too).
 class Rigidbody : public Component {
  public:
   Vector3 Velocity() const { return _velocity; }
@@ -27,6 +31,11 @@ class Rigidbody : public Component {
   void SetIsKinematic(bool isKinematic) { _isKinematic = isKinematic; }
 
   void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+
+  // The body's rotation: the pending MoveRotation, else its object's.
+  Quaternion Rotation() const;
+  // Turns the body to `rotation` in the next physics step; a later call in the same step wins.
+  void MoveRotation(Quaternion rotation) { _pendingRotation = rotation; }
 
   template <class V>
   void VisitFields(V& v) {
@@ -46,6 +55,7 @@ class Rigidbody : public Component {
   void Integrate(float deltaTime, Vector3 gravity, float groundHeight);
 
   Vector3 _velocity;
+  std::optional<Quaternion> _pendingRotation;
   float _mass = 1.0f;
   float _drag = 0.0f;
   bool _useGravity = true;

@@ -5,14 +5,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
 namespace Kestrolane {
 
-// An arrow that circles the player at a fixed radius and points at its target; once the player is
-// within reach of the target it raises OnReach and ends itself (deactivated or destroyed).
+// An arrow that circles the player at a fixed distance, pointing at its target; once the player
+// comes within reach of the target it raises OnReach and disables or destroys itself.
 class PointerArrow : public engine::Behaviour {
  public:
   enum class ReachAction : int32_t { Disable = 0, Destroy = 1 };
@@ -20,16 +20,15 @@ class PointerArrow : public engine::Behaviour {
     return {ReachAction::Disable, ReachAction::Destroy};
   }
 
-  // Places and turns the arrow between the player and the target.
+  // Puts the arrow on the circle toward the target and turns it to face the target.
   void FollowTarget();
-  // Raises OnReach, then ends the arrow.
+  // Raises OnReach, then ends the arrow as _reachAction says.
   void ReachTarget();
 
-  engine::Ref<engine::GameObject> Target;
   engine::Event<> OnReach;
 
-  // Editor fields.
   bool _setTargetFromInspector = false;
+  engine::Ref<engine::GameObject> Target;
   bool _setPlayerManually = false;
   engine::Ref<engine::GameObject> _player;
   float _distanceToPlayer = 0.0f;

@@ -1,22 +1,18 @@
 #include "game/kit/UI/ProgressBarWithItems.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "engine/content/RecordFormat.h"
-#include "engine/content/Resources.h"
-#include "engine/core/Runtime.h"
-#include "game/kit/Systems/Settings.h"
+#include "engine/core/Log.h"
+#include "game/kit/Systems/SetupCheck.h"
 
 namespace Kestrolane {
 
 void ProgressBarWithItems::Start() {
-  const std::shared_ptr<const Settings> settings = engine::Resources::Load<Settings>(Settings::kPath);
-  if (!settings || !settings->ShowWarnings) return;
-  engine::Log& log = engine::Runtime::Current().GetLog();
-  if (_items.empty()) log.Error("Progress Bar with Items: items length is 0.");
-  if (!_unlockedItemIcon.IsSet()) log.Error("Progress Bar with Items: unlocked item icon is null.");
-  if (!_lockedItemIcon.IsSet()) log.Error("Progress Bar with Items: locked item icon is null.");
+  engine::Log* log = SetupCheck::Log();
+  if (log == nullptr) return;
+  if (_items.empty()) log->Error("Progress Bar with Items: items length is 0.");
+  if (!_unlockedItemIcon.IsSet()) log->Error("Progress Bar with Items: unlocked item icon is null.");
+  if (!_lockedItemIcon.IsSet()) log->Error("Progress Bar with Items: locked item icon is null.");
 }
 
 void ProgressBarWithItems::SetProgress(int32_t value) {

@@ -55,7 +55,11 @@ class UiContent : public testing::ContentTest {
           {"type": "Image", "fields": {"color": {"r": 1, "g": 0, "b": 0, "a": 1}, "fillAmount": 0.25}},
           {"type": "Button", "fields": {"onClick": [{"target": {"ref": 1}, "method": "Press"}]}}],
          "children": [{"name": "Price", "components": [
-           {"type": "RectTransform"}, {"type": "Text", "fields": {"text": "120", "raycastTarget": false}}]}]},
+           {"type": "RectTransform"},
+           {"id": 2, "type": "Text", "fields": {"text": "120", "raycastTarget": false}}]}]},
+        {"name": "Sell", "components": [
+          {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0]}}, {"type": "Image", "fields": {"type": 3}},
+          {"type": "Button", "fields": {"targetGraphic": {"ref": 2}}}]},
         {"name": "Volume", "components": [
           {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0]}},
           {"type": "Slider", "fields": {"minValue": 0, "maxValue": 10, "value": 4}}]}]}]})");
@@ -84,6 +88,18 @@ TEST_F(UiContent, ACanvasWithAButtonAndATextLoadsAndAClickRunsTheEditorAction) {
   ASSERT_EQ(ui::EventSystem::Current(), Find("EventSystem")->GetComponent<ui::EventSystem>());
   EXPECT_TRUE(ui::EventSystem::Current()->Click(*buy));
   EXPECT_EQ(Find("Counter")->GetComponent<Counter>()->presses, 1);
+}
+
+TEST_F(UiContent, AButtonTintsItsOwnGraphicUnlessContentNamesAnotherAndAnImageKeepsItsKind) {
+  ASSERT_TRUE(ContentScenes::Install());
+  ASSERT_TRUE(runtime.Scenes().LoadScene("scenes/Hud"));
+  runtime.Step();
+  ui::Image* buyImage = Find("Buy")->GetComponent<ui::Image>();
+  EXPECT_EQ(Find("Buy")->GetComponent<ui::Button>()->TargetGraphic(), buyImage);
+  EXPECT_EQ(Find("Sell")->GetComponent<ui::Button>()->TargetGraphic(),
+            Find("Price")->GetComponent<ui::Text>());
+  EXPECT_EQ(buyImage->GetType(), ui::Image::Type::Simple);
+  EXPECT_EQ(Find("Sell")->GetComponent<ui::Image>()->GetType(), ui::Image::Type::Filled);
 }
 
 }  // namespace

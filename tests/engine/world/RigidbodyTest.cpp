@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/world/physics/PhysicsWorld.h"
 #include "engine/world/physics/Rigidbody.h"
 #include "tests/support/RuntimeTest.h"
@@ -47,6 +49,28 @@ TEST_F(RigidbodyTest, InactiveBodyStaysPut) {
   cart.SetActive(false);
   StepSeconds(1.0f);
   EXPECT_FLOAT_EQ(cart.GetTransform().Position().z, 0.0f);
+}
+
+TEST_F(RigidbodyTest, ATurnLimitedPerStepReachesItsLookRotationExactlyInTheExpectedStep) {
+  body.SetUseGravity(false);
+  const Quaternion look = Quaternion::LookRotation({1, 0, 0});  // 90 degrees from the start
+  int steps = 0;
+  while (Quaternion::Angle(cart.GetTransform().Rotation(), look) > 0.0f && steps < 100) {
+    body.MoveRotation(Quaternion::RotateTowards(body.Rotation(), look, 6.0f));
+    EXPECT_GT(Quaternion::Angle(body.Rotation(), cart.GetTransform().Rotation()), 5.9f)
+        << "the turn waits for the physics step";
+    runtime.Step(0.02f);
+    ++steps;
+  }
+  EXPECT_EQ(steps, 15);
+  EXPECT_NEAR(cart.GetTransform().EulerAngles().y, 90.0f, 1e-3f);
+
+  // A kinematic body turns too; the last call of a step wins.
+  body.SetIsKinematic(true);
+  body.MoveRotation(Quaternion::Euler(0, 30, 0));
+  body.MoveRotation(Quaternion::Euler(0, 45, 0));
+  runtime.Step(0.02f);
+  EXPECT_NEAR(cart.GetTransform().EulerAngles().y, 45.0f, 1e-3f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/Collider.h"
 #include "engine/world/physics/PhysicsWorld.h"
+#include "engine/world/physics/Rigidbody.h"
 #include "engine/world/physics/SphereCollider.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -193,6 +194,47 @@ TEST_F(TriggerTest, CollidersOfOneObjectNeverPair) {
   mover.GetTransform().SetPosition({10, 0, 0});
   runtime.Step(kStep);
   EXPECT_TRUE(Take().empty());
+}
+
+// Records "<owner> Enter|Stay|Exit <other>" for each collision contact it gets.
+class CollisionProbe : public Behaviour {
+ public:
+  explicit CollisionProbe(std::vector<std::string>& trace) : _trace(trace) {}
+
+ protected:
+  void OnCollisionEnter(Collider& other) override { _trace.push_back(Name() + " Enter " + other.Name()); }
+  void OnCollisionStay(Collider&) override { ++stays; }
+  void OnCollisionExit(Collider& other) override { _trace.push_back(Name() + " Exit " + other.Name()); }
+  void OnTriggerEnter(Collider& other) override { _trace.push_back(Name() + " Trigger " + other.Name()); }
+
+ public:
+  int stays = 0;
+
+ private:
+  std::vector<std::string>& _trace;
+};
+
+TEST(CollisionTest, AFallingBodyThroughASolidBoxGetsOneEnterAndOneExitAndStaticSolidsNothing) {
+  Runtime runtime;
+  std::vector<std::string> trace;
+  GameObject& slab = GameObject::Create("Slab");
+  slab.GetTransform().SetPosition({0, 5, 0});
+  slab.AddComponent<BoxCollider>().SetSize({4, 0.5f, 4});
+  slab.AddComponent<CollisionProbe>(trace);
+  GameObject& wall = GameObject::Create("Wall");  // a second static solid touching the slab
+  wall.GetTransform().SetPosition({2, 5, 0});
+  wall.AddComponent<BoxCollider>().SetSize({1, 3, 1});
+  wall.AddComponent<CollisionProbe>(trace);
+  GameObject& ball = GameObject::Create("Ball");
+  ball.GetTransform().SetPosition({0, 8, 0});
+  ball.AddComponent<SphereCollider>().SetRadius(0.25f);
+  ball.AddComponent<CollisionProbe>(trace);
+  ball.AddComponent<Rigidbody>();
+  for (int i = 0; i < 150; ++i) runtime.Step(kStep);
+  EXPECT_EQ(trace, (std::vector<std::string>{"Slab Enter Ball", "Ball Enter Slab", "Slab Exit Ball",
+                                             "Ball Exit Slab"}));
+  EXPECT_GT(ball.GetComponent<CollisionProbe>()->stays, 0) << "it passes through: notices only";
+  EXPECT_FLOAT_EQ(ball.GetTransform().Position().y, 0.0f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/world/audio/AudioSource.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/SphereCollider.h"
+#include "engine/world/render/MeshRenderer.h"
 #include "tests/engine/content/ContentFixture.h"
 
 namespace engine {
@@ -66,6 +67,28 @@ TEST_F(WorldContent, TheWorldsComponentsLoadFromATemplateWithTheirAssetsAndWork)
   walker.GetTransform().SetPosition({5, 0, 0});
   runtime.Step(0.02f);  // one physics step
   EXPECT_EQ(contacts.enters, 1);
+}
+
+TEST_F(WorldContent, AMeshRendererLoadsItsMaterialAndSwapsToAnotherTheFileNames) {
+  Write("materials/Locked.json", R"({"name": "Locked", "color": {"r": 0.5, "g": 0.5, "b": 0.5, "a": 1}})");
+  Write("materials/Open.json", R"({"name": "Open", "color": {"r": 0, "g": 1, "b": 0, "a": 1}})");
+  Write("templates/Crate.template.json", R"({
+    "assets": [{"id": 10, "path": "materials/Locked"}, {"id": 11, "path": "materials/Open"}],
+    "objects": [{"name": "Crate", "components": [
+      {"type": "MeshRenderer", "fields": {"material": {"ref": 10}}},
+      {"type": "MeshRenderer", "fields": {"enabled": false, "material": {"ref": 11}}}]}]})");
+  auto crate = Resources::Load<Template>("templates/Crate");
+  ASSERT_TRUE(crate) << ::testing::PrintToString(log.Messages());
+  GameObject& copy = Instantiate(*crate);
+  const std::vector<MeshRenderer*> renderers = copy.GetComponents<MeshRenderer>();
+  ASSERT_EQ(renderers.size(), 2u);
+  MeshRenderer& shown = *renderers[0];
+  EXPECT_TRUE(shown.Enabled());
+  EXPECT_FALSE(renderers[1]->Enabled());
+  ASSERT_TRUE(shown.GetMaterial());
+  EXPECT_EQ(shown.GetMaterial()->name, "Locked");
+  shown.SetMaterial(renderers[1]->GetMaterial());
+  EXPECT_EQ(shown.GetMaterial()->color, (ui::Color{0, 1, 0, 1}));
 }
 
 }  // namespace

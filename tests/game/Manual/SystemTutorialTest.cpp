@@ -108,6 +108,29 @@ TEST_F(TutorialControllerTest, ArrowBobsBetweenItsStartAndHeightTwo) {
   }
 }
 
+TEST_F(TutorialControllerTest, ThePlayersPointerArrowPointsAtEachStepAndHidesWithTheWorldArrow) {
+  engine::GameObject& figure = engine::GameObject::Create("Figure");
+  figure.SetTag("Player");
+  auto& pointer = engine::GameObject::Create("PointerArrow").AddComponent<PointerArrow>();
+  pointer._distanceToPlayer = 2;
+  pointer._reachDistance = 1;
+  tutorial->_arrowPlayer = engine::Ref<PointerArrow>(pointer);
+  tutorial->HideArrow();
+  EXPECT_FALSE(pointer.GetGameObject().ActiveSelf());
+
+  engine::Transform& target = Target(0, 0);
+  target.SetPosition({0, 0, 10});
+  tutorial->SetPosition(target, false);
+  ASSERT_TRUE(pointer.GetGameObject().ActiveSelf());
+  EXPECT_EQ(pointer.Target.Get(), &target.GetGameObject());
+  Frames(1);
+  testing::ExpectNear(pointer.GetTransform().Position(), {0, 0, 2}, 1e-4f);
+
+  tutorial->HideArrow();
+  EXPECT_FALSE(pointer.GetGameObject().ActiveSelf());
+  EXPECT_FALSE(arrow->ActiveSelf());
+}
+
 TEST_F(TutorialControllerTest, ASecondVisitTakesTheInputLockOver) {
   engine::Transform& first = Target(1);
   tutorial->MoveCamera(first);
