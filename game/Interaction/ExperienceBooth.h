@@ -24,6 +24,8 @@ class ExperienceBooth : public engine::Behaviour, public ITarget {
 
   // No garbage lies on the booth and at least one seat is empty.
   bool IsAvailable() const;
+  // Garbage lies on the booth.
+  bool CheckDirty() const { return !_listGarbage.empty(); }
 
   // Editor fields.
   bool isSitAtSofa = false;

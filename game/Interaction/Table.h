@@ -29,6 +29,7 @@ class Goods;
 class Inventory;
 class Money;
 class Player;
+class StaffCleaner;
 class ZonePurchase;
 
 // A table or a chair where a paid customer eats its food. Its customer points are the seats. The
@@ -79,6 +80,9 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
   const std::vector<engine::Ref<Goods>>& Foods() const { return _goods; }
   const std::vector<engine::Ref<Goods>>& Garbage() const { return _listGarbage; }
   bool IsCollecting() const { return _serveJob.IsRunning(); }
+  // The cleaner working here, or null.
+  StaffCleaner* StaffCleanerTemp() const;
+  bool IsCollectorTimed() const { return isInsideTrigger; }
   float CollectTimer() const { return timer; }
 
   // Raised the first time in a store that the player picks up garbage.
@@ -131,6 +135,7 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  void OnDisable() override;
 
   std::vector<engine::Ref<ClientTargetPoint>> _clientWaitPoints;
   std::vector<engine::Ref<StaffTargetPoint>> _staffPoints;
@@ -153,6 +158,19 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
   engine::Routine FillInventory(engine::Ref<Player> player);
   engine::Routine Collect(engine::Ref<Player> player);
 
+  // A cleaner in the trigger that came for this table: sent back to its search when the table is
+  // clean or the player stands here, else it becomes the table's cleaner, timed 1 s later.
+  void OnStaffCleanerEnter(StaffCleaner& cleaner);
+  void OnStaffCleanerExit(StaffCleaner& cleaner);
+  void UpdateCleanerCollect(float deltaTime);
+  // Hands at most one garbage piece to the cleaner once it has arrived, then sends it on.
+  engine::Routine StaffFillGarbage(engine::Ref<StaffCleaner> cleaner);
+  void SetIsClean(StaffCleaner& cleaner, bool isClean);
+
+  // The tween id of a cleaner's start delay; each table keys its own delay by its object instead,
+  // so a cleaner leaving one table keeps another's.
+  static constexpr int32_t idDoStaff = 10;
+
   engine::Event<> _entered;
   engine::Event<> _exited;
   std::vector<engine::Ref<Goods>> _goods;
@@ -171,6 +189,16 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
   int32_t _moneyReal = 0;
   int32_t _animAvaiable = 0;
   int32_t _animUsed = 0;
+  engine::Ref<StaffCleaner> _staffCleanerTemp;
+  engine::RoutineHandle _staffFillGarbageCor;
+  engine::Ref<engine::Animator> _animatorStaff;
+  // Cleaners inside the trigger, each heard when it announces a new station: one re-sent here
+  // without leaving counts as entering again.
+  struct CleanerInside {
+    engine::Ref<StaffCleaner> cleaner;
+    engine::Action<ITarget*> announced;
+  };
+  std::vector<CleanerInside> _cleanersInside;
 };
 
 }  // namespace Kestrolane

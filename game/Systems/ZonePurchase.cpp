@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Wait.h"
+#include "game/Delivery/Delivery.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Interaction/Table.h"
@@ -101,6 +102,8 @@ void ZonePurchase::RestoreStation() {
   }
   // The shelf puts back its goods and waiting customers from this zone's copies.
   if (auto* shelf = dynamic_cast<Shelf*>(station); shelf != nullptr && IsUnlocked) shelf->InitShelf();
+  if (auto* delivery = dynamic_cast<Delivery*>(station); delivery != nullptr && IsUnlocked)
+    delivery->InitDelivery();
   // An opening zone found bought plays the store's opening once.
   if (auto* opening = dynamic_cast<Opening*>(station); opening != nullptr && IsUnlocked) opening->Init();
 }
