@@ -86,10 +86,12 @@ void StaffMover::Stop() {
   Stoped.Raise(EmptyHand());
   if (!_isMove) return;
   _isMove = false;
-  // Scaled time, and not cut short: a walker disabled meanwhile still reports its arrival.
-  tween::DelayedCall(_rotationDuration, [self = engine::Ref<StaffMover>(this)] {
+  // Scaled time, and not cut short: a walker disabled meanwhile still reports its arrival. A walker
+  // sent elsewhere during the turn has not arrived there: the report would tell its behaviour it
+  // stands at the new station (a filler would drop its goods at the shelf).
+  tween::DelayedCall(_rotationDuration, [self = engine::Ref<StaffMover>(this), arrivedAt = _point] {
     StaffMover* live = self.Get();
-    if (live == nullptr) return;
+    if (live == nullptr || live->_point != arrivedAt) return;
     if (StaffMovement* behaviour = live->staffMovement.Get()) behaviour->CustomReachedTarget();
   });
 }
