@@ -1,5 +1,6 @@
 #include "game/Animations/MoverAnimations.h"
 
+#include "game/AI/StaffCleaner.h"
 #include "game/Animations/AnimatorMoverController.h"
 #include "game/Client/Client.h"
 #include "game/Player/Mover.h"
@@ -11,6 +12,7 @@ using States = AnimatorMoverController::States;
 void MoverAnimations::Awake() {
   _mover = engine::Ref<Mover>(GetComponent<Mover>());
   _client = engine::Ref<Client>(GetComponent<Client>());
+  _staffCleaner = engine::Ref<StaffCleaner>(GetComponent<StaffCleaner>());
 }
 
 void MoverAnimations::OnEnable() {
@@ -25,6 +27,8 @@ void MoverAnimations::OnEnable() {
     client->SitAtTable += engine::Action<>(this, &MoverAnimations::OnClientSitAtTable);
     client->SitAtSofa += engine::Action<>(this, &MoverAnimations::OnClientSitAtSofa);
   }
+  if (StaffCleaner* cleaner = _staffCleaner.Get())
+    cleaner->StaffCleanerFree += engine::Action<>(this, &MoverAnimations::OnStaffCleanerFree);
 }
 
 void MoverAnimations::OnDisable() {
@@ -38,6 +42,8 @@ void MoverAnimations::OnDisable() {
     client->SitAtTable -= engine::Action<>(this, &MoverAnimations::OnClientSitAtTable);
     client->SitAtSofa -= engine::Action<>(this, &MoverAnimations::OnClientSitAtSofa);
   }
+  if (StaffCleaner* cleaner = _staffCleaner.Get())
+    cleaner->StaffCleanerFree -= engine::Action<>(this, &MoverAnimations::OnStaffCleanerFree);
   for (const char* name :
        {States::IsMove, States::IsEmpty, States::IsCarryMove, States::IsIdle, States::IsSittingOnChair,
         States::IsSitting, States::SitDownAtBooth, States::SitAtSofa})

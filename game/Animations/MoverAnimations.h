@@ -8,6 +8,7 @@ namespace Kestrolane {
 
 class Client;
 class Mover;
+class StaffCleaner;
 
 // Turns the walker's events into the figure's animator bools. Only the bool of the current hand
 // state is written on a move or a stop; "IsIdle" is only cleared when the component is disabled,
@@ -51,6 +52,7 @@ class MoverAnimations : public engine::Behaviour {
 
   engine::Ref<Mover> _mover;
   engine::Ref<Client> _client;
+  engine::Ref<StaffCleaner> _staffCleaner;
 };
 
 }  // namespace Kestrolane

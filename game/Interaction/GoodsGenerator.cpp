@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Wait.h"
 #include "engine/world/physics/Collider.h"
+#include "game/AI/StaffFiller.h"
 #include "game/Item/Goods.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Manual/SystemTutorial.h"
@@ -231,6 +232,10 @@ std::string GoodsGenerator::TakeGoodFirstKey() {
 }
 
 void GoodsGenerator::OnTriggerEnter(engine::Collider& other) {
+  if (StaffFiller* filler = other.GetComponent<StaffFiller>()) {
+    OnStaffFillerEnter(*filler);
+    return;
+  }
   Player* player = other.GetComponent<Player>();
   if (player == nullptr) return;
   engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
@@ -251,9 +256,39 @@ void GoodsGenerator::OnTriggerEnter(engine::Collider& other) {
 }
 
 void GoodsGenerator::OnTriggerExit(engine::Collider& other) {
+  if (StaffFiller* filler = other.GetComponent<StaffFiller>()) {
+    OnStaffFillerExit(*filler);
+    return;
+  }
   if (other.GetComponent<Player>() == nullptr) return;
   StopRoutine(_fillInventoryJob);
   _exited.Raise();
+}
+
+void GoodsGenerator::OnStaffFillerEnter(StaffFiller& filler) {
+  const GoodsGenerator* chosen = filler.goodsGenerator.Get();
+  Inventory* inventory = filler.Inventory();
+  if (chosen == nullptr || chosen->ShelfType != ShelfType || inventory == nullptr) return;
+  std::erase_if(_ListFillInventoryJobStaff, [](const StaffJob& entry) { return !entry.job.IsRunning(); });
+  StopRoutine(filler.FillInventoryJob);
+  filler.FillInventoryJob = StartRoutine(FillInventory(engine::Ref<Inventory>(inventory), false));
+  _ListFillInventoryJobStaff.push_back({engine::Ref<StaffFiller>(filler), filler.FillInventoryJob});
+}
+
+void GoodsGenerator::OnStaffFillerExit(StaffFiller& filler) {
+  const engine::Ref<StaffFiller> leaving(filler);
+  const auto own = std::find_if(_ListFillInventoryJobStaff.begin(), _ListFillInventoryJobStaff.end(),
+                                [&leaving](const StaffJob& entry) { return entry.filler == leaving; });
+  if (own != _ListFillInventoryJobStaff.end()) {
+    StopRoutine(own->job);
+    _ListFillInventoryJobStaff.erase(own);
+  }
+  _exited.Raise();
+}
+
+bool GoodsGenerator::IsServingStaff() const {
+  return std::any_of(_ListFillInventoryJobStaff.begin(), _ListFillInventoryJobStaff.end(),
+                     [](const StaffJob& entry) { return entry.job.IsRunning(); });
 }
 
 engine::Routine GoodsGenerator::FillInventory(engine::Ref<Inventory> inventory, bool isPlayer) {

@@ -21,6 +21,7 @@ namespace Kestrolane {
 
 class Goods;
 class Inventory;
+class StaffFiller;
 
 // A rack where goods of one family enter the store: each goods point holds at most one goods,
 // created from a random template at the start point (or at a shipper) and jumping to its point.
@@ -66,6 +67,8 @@ class GoodsGenerator : public GoodsHolder, public ITarget, public IInteractionAr
   // The key of this store's first visit ("TakeGoodFirst" and the store index).
   static std::string TakeGoodFirstKey();
   bool IsTaking() const { return _fillInventoryJob.IsRunning(); }
+  // A staff filler's taking routine runs here.
+  bool IsServingStaff() const;
   bool DelayShow() const { return _delayShow; }
 
   // Editor field.
@@ -93,6 +96,9 @@ class GoodsGenerator : public GoodsHolder, public ITarget, public IInteractionAr
   void OnDestroy() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  // A staff filler that chose a generator of this family takes goods here until it leaves.
+  void OnStaffFillerEnter(StaffFiller& filler);
+  void OnStaffFillerExit(StaffFiller& filler);
 
   // After 1 s, once the tutorial holds the camera no more and the opening is shown, every point
   // gets a goods.
@@ -113,6 +119,12 @@ class GoodsGenerator : public GoodsHolder, public ITarget, public IInteractionAr
   std::vector<engine::Ref<StaffTargetPoint>> _staffTargetPoints;
   engine::Ref<GoodsTargetPoint> _currentPoint;
   engine::RoutineHandle _fillInventoryJob;
+  // The staff fillers' taking routines started here.
+  struct StaffJob {
+    engine::Ref<StaffFiller> filler;
+    engine::RoutineHandle job;
+  };
+  std::vector<StaffJob> _ListFillInventoryJobStaff;
   engine::Event<> _entered;
   engine::Event<> _exited;
   // The opening confetti is still pending; the first filling waits for it.

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Wait.h"
 #include "engine/world/physics/Collider.h"
+#include "game/AI/StaffFiller.h"
 #include "game/Client/Client.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/Froster.h"
@@ -247,10 +248,30 @@ void Shelf::StartFillShelf(Kestrolane::Inventory* inventory) {
   if (inventory == nullptr) return;
   // One filling at a time, so leaving the trigger always stops the one that runs.
   StopRoutine(_fillShelfJob);
-  _fillShelfJob = StartRoutine(FillShelf(engine::Ref<Kestrolane::Inventory>(inventory)));
+  _fillShelfJob = StartRoutine(FillShelf(engine::Ref<Kestrolane::Inventory>(inventory), {}));
 }
 
-engine::Routine Shelf::FillShelf(engine::Ref<Kestrolane::Inventory> inventory) {
+void Shelf::OnStaffFillerEnter(StaffFiller& filler) {
+  _entered.Raise();
+  const ITarget* station = filler.СurrentTarget.Get();
+  const StaffTargetPoint* own = FirstPoint(_staffTargetPoints);
+  const StaffTargetPoint* theirs = station != nullptr ? FirstPoint(station->StaffTargetPoints()) : nullptr;
+  if (own == nullptr || theirs == nullptr || filler.ShelfType != ShelfType) return;
+  if (engine::Vector3::Distance(own->Position(), theirs->Position()) >= kSameStationDistance) return;
+  Kestrolane::Inventory* stack = filler.Inventory();
+  if (stack == nullptr) return;
+  tempStaffFiller = engine::Ref<StaffFiller>(filler);
+  StopRoutine(_fillShelfJobStaff);
+  _fillShelfJobStaff = StartRoutine(FillShelf(engine::Ref<Kestrolane::Inventory>(stack), tempStaffFiller));
+  Game* game = Game::instance();
+  if (game == nullptr || !filler.shelfNeedGood) return;
+  std::vector<engine::Ref<Shelf>>& free = game->TempShelves;
+  if (std::find(free.begin(), free.end(), filler.shelfNeedGood) == free.end())
+    free.push_back(filler.shelfNeedGood);
+}
+
+engine::Routine Shelf::FillShelf(engine::Ref<Kestrolane::Inventory> inventory,
+                                 engine::Ref<StaffFiller> staffFiller) {
   const SaveSystem* save = SaveSystem::Instance();
   const std::string level = std::to_string(save != nullptr ? save->LevelGame : 0);
   const engine::WaitForSeconds delay(_mover.DelayBetweenGoodsMove());
@@ -278,6 +299,7 @@ engine::Routine Shelf::FillShelf(engine::Ref<Kestrolane::Inventory> inventory) {
     preferences.SetInt(fillKey, 1);
     preferences.Flush();
   }
+  if (StaffFiller* filler = staffFiller.Get()) filler->SetNextTarget();
 }
 
 // --- Customers ----------------------------------------------------------------------------------
@@ -290,6 +312,10 @@ void Shelf::OnTriggerEnter(engine::Collider& other) {
     _entered.Raise();
     return;
   }
+  if (StaffFiller* filler = other.GetComponent<StaffFiller>()) {
+    OnStaffFillerEnter(*filler);
+    return;
+  }
   Client* client = other.GetComponent<Client>();
   if (client != nullptr && client->СurrentTarget.Get() == static_cast<ITarget*>(this))
     StartRoutine(RegisterClient(engine::Ref<Client>(client), false));
@@ -299,6 +325,11 @@ void Shelf::OnTriggerExit(engine::Collider& other) {
   if (other.GetComponent<Player>() != nullptr) {
     StopRoutine(_fillShelfJob);
     _fillShelfJob = {};
+    _exited.Raise();
+    return;
+  }
+  if (StaffFiller* filler = other.GetComponent<StaffFiller>()) {
+    if (tempStaffFiller.Get() == filler) StopRoutine(_fillShelfJobStaff);
     _exited.Raise();
     return;
   }

@@ -30,6 +30,7 @@ class Goods;
 class Inventory;
 class Player;
 class Table;
+class StaffFiller;
 class ZonePurchase;
 
 // The station where goods of one family are displayed and where customers take what they want.
@@ -113,6 +114,8 @@ class Shelf : public GoodsHolder, public IInteractionArea, public ITarget, publi
   bool isMoveGoods = false;
   // The customers' pause at the shelf, from the game configuration.
   float timeClientWait = 0.0f;
+  // The staff filler whose filling routine runs.
+  engine::Ref<StaffFiller> tempStaffFiller;
   // The customer for which a serving routine was started last.
   engine::Ref<Client> tempClient;
   // Customers registered at this shelf, and the serving routines started here.
@@ -156,8 +159,12 @@ class Shelf : public GoodsHolder, public IInteractionArea, public ITarget, publi
   engine::Routine SetClientInventory(engine::Ref<Client> client, int32_t needed,
                                      std::shared_ptr<ClientVisit> visit);
   // Moves goods of the shelf's type from `inventory` onto the shelf while it has room.
-  engine::Routine FillShelf(engine::Ref<Kestrolane::Inventory> inventory);
+  // A staff filler's filling ends by sending it to its next station.
+  engine::Routine FillShelf(engine::Ref<Kestrolane::Inventory> inventory,
+                            engine::Ref<StaffFiller> staffFiller);
   void StartFillShelf(Kestrolane::Inventory* inventory);
+  // A filler that came to this shelf for goods of its family fills it from its stack.
+  void OnStaffFillerEnter(StaffFiller& filler);
   // Re-creates min(waiting, points) customers on the customer points.
   void RestoreClients(ZonePurchase& zone);
   // The customer left the trigger: its serving stops and the goods it had popped go back on top.
@@ -201,6 +208,7 @@ class Shelf : public GoodsHolder, public IInteractionArea, public ITarget, publi
   std::vector<engine::Ref<Goods>> _goods;
   std::vector<std::shared_ptr<ClientVisit>> _visits;
   engine::RoutineHandle _fillShelfJob;
+  engine::RoutineHandle _fillShelfJobStaff;
   ScriptablePlayer* _playerRef = nullptr;
   engine::Event<> _entered;
   engine::Event<> _exited;

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/Client/Client.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
+#include "game/TargetPoints/StaffTargetPoint.h"
 
 namespace Kestrolane {
 
@@ -14,6 +15,16 @@ inline bool HasEmptyPoint(const std::vector<engine::Ref<ClientTargetPoint>>& poi
     if (point && point->IsEmpty()) return true;
   }
   return false;
+}
+
+// A station knows that an arriving staff member came for it when the first staff point of the
+// staff member's current station lies closer than this to its own.
+inline constexpr float kSameStationDistance = 2.0f;
+
+// Point 0 of a list, or null.
+template <class Point>
+Point* FirstPoint(const std::vector<engine::Ref<Point>>& points) {
+  return points.empty() ? nullptr : points.front().Get();
 }
 
 }  // namespace Kestrolane

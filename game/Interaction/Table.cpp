@@ -1,5 +1,6 @@
 #include "game/Interaction/Table.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/world/physics/Collider.h"
+#include "game/AI/StaffCleaner.h"
+#include "game/Animations/MoverAnimations.h"
 #include "game/Client/Client.h"
 #include "game/Interaction/FoodLayout.h"
 #include "game/Interaction/StationGarbage.h"
@@ -22,12 +25,19 @@
 #include "game/Systems/Game.h"
 #include "game/Systems/ZonePurchase.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
+#include "game/UI/DailyQuestSystem.h"
+#include "game/Wallet/Money.h"
+#include "packages/tween/Tweens.h"
 
 namespace Kestrolane {
 
 namespace {
 
 constexpr const char* kCleanUpGarbageText = "Clean up garbage!";
+constexpr const char* kCollectObjectSound = "S_CollectObject";
+constexpr const char* kIsClean = "IsClean";
+// Real seconds between a cleaner's arrival and the start of its timing.
+constexpr float kCleanerStartDelay = 1.0f;
 
 }  // namespace
 
@@ -106,6 +116,7 @@ void Table::Update() {
   const float deltaTime = engine::Runtime::Current().GetTime().DeltaTime();
   Eat(deltaTime);
   UpdatePlayerCollect(deltaTime);
+  UpdateCleanerCollect(deltaTime);
 }
 
 void Table::Eat(float deltaTime) {
@@ -205,7 +216,7 @@ void Table::ResetTiming() {
 
 void Table::UpdatePlayerCollect(float deltaTime) {
   const Player* player = _player.Get();
-  if (player == nullptr || !isInsideTrigger || _listGarbage.empty() || !StationGarbage::CanTake(*player))
+  if (player == nullptr || _staffCleanerTemp || !isInsideTrigger || _listGarbage.empty() || !StationGarbage::CanTake(*player))
     return;
   timer += deltaTime;
   if (engine::ui::Image* image = _image.Get())
@@ -232,7 +243,26 @@ engine::Routine Table::FillInventory(engine::Ref<Player> player) {
 // --- Trigger --------------------------------------------------------------------------------------
 
 void Table::OnTriggerEnter(engine::Collider& other) {
+  if (StaffCleaner* cleaner = other.GetComponent<StaffCleaner>()) {
+    const engine::Ref<StaffCleaner> inside(cleaner);
+    const bool known = std::any_of(_cleanersInside.begin(), _cleanersInside.end(),
+                                   [&inside](const CleanerInside& entry) { return entry.cleaner == inside; });
+    if (!known) {
+      engine::Action<ITarget*> announced = [table = engine::Ref<Table>(this), inside](ITarget* target) {
+        Table* live = table.Get();
+        StaffCleaner* cleaner = inside.Get();
+        if (live != nullptr && cleaner != nullptr && target == static_cast<ITarget*>(live))
+          live->OnStaffCleanerEnter(*cleaner);
+      };
+      cleaner->TargetInited += announced;
+      _cleanersInside.push_back({inside, announced});
+    }
+    OnStaffCleanerEnter(*cleaner);
+    return;
+  }
   if (Player* player = other.GetComponent<Player>()) {
+    // A cleaner at work keeps the table; the player is ignored.
+    if (_staffCleanerTemp) return;
     isInsideTrigger = true;
     _player = engine::Ref<Player>(player);
     _entered.Raise();
@@ -252,15 +282,130 @@ void Table::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Table::OnTriggerExit(engine::Collider& other) {
+  if (StaffCleaner* cleaner = other.GetComponent<StaffCleaner>()) {
+    OnStaffCleanerExit(*cleaner);
+    return;
+  }
   if (other.GetComponent<Player>() != nullptr) {
     _player = {};
     StopRoutine(_fillInventoryJob);
-    isInsideTrigger = false;
+    if (!_staffCleanerTemp) isInsideTrigger = false;
     _exited.Raise();
     return;
   }
   const Client* client = other.GetComponent<Client>();
   if (client != nullptr && IsOwnCustomer(*client)) StopRoutine(_putFoodOnTable);
+}
+
+// --- Cleaner ------------------------------------------------------------------------------------
+
+StaffCleaner* Table::StaffCleanerTemp() const {
+  return _staffCleanerTemp.Get();
+}
+
+void Table::OnStaffCleanerEnter(StaffCleaner& cleaner) {
+  const ITarget* station = cleaner.СurrentTarget.Get();
+  const StaffTargetPoint* point = station != nullptr ? FirstPoint(station->StaffTargetPoints()) : nullptr;
+  if (point == nullptr ||
+      engine::Vector3::Distance(GetTransform().Position(), point->Position()) >= kSameStationDistance)
+    return;
+  if (_listGarbage.empty() || _player) {
+    cleaner.isFoundTable = true;
+    return;
+  }
+  _staffCleanerTemp = engine::Ref<StaffCleaner>(cleaner);
+  if (!isChair) SetIsClean(cleaner, true);
+  const tween::TweenId delayId(GetGameObject());
+  tween::Kill(delayId);
+  tween::DelayedCall(kCleanerStartDelay,
+                     [table = engine::Ref<Table>(this)] {
+                       if (Table* live = table.Get()) live->isInsideTrigger = true;
+                     })
+      .SetUnscaled()
+      .SetId(delayId);
+}
+
+void Table::OnStaffCleanerExit(StaffCleaner& cleaner) {
+  const engine::Ref<StaffCleaner> leaving(cleaner);
+  for (auto it = _cleanersInside.begin(); it != _cleanersInside.end(); ++it) {
+    if (it->cleaner != leaving) continue;
+    cleaner.TargetInited -= it->announced;
+    _cleanersInside.erase(it);
+    break;
+  }
+  // Only the table's own cleaner ends its work here; one passing through changes nothing.
+  if (_staffCleanerTemp != leaving) return;
+  isInsideTrigger = false;
+  _staffCleanerTemp.Reset();
+  StopRoutine(_staffFillGarbageCor);
+  if (!isChair) SetIsClean(cleaner, false);
+  tween::Kill(tween::TweenId(GetGameObject()));
+}
+
+void Table::OnDisable() {
+  for (const CleanerInside& entry : _cleanersInside) {
+    if (StaffCleaner* cleaner = entry.cleaner.Get()) cleaner->TargetInited -= entry.announced;
+  }
+  _cleanersInside.clear();
+  tween::Kill(tween::TweenId(GetGameObject()));
+}
+
+void Table::SetIsClean(StaffCleaner& cleaner, bool isClean) {
+  const MoverAnimations* animations = cleaner.GetComponent<MoverAnimations>();
+  _animatorStaff = engine::Ref<engine::Animator>(animations != nullptr ? animations->animator() : nullptr);
+  if (engine::Animator* animator = _animatorStaff.Get()) animator->SetBool(kIsClean, isClean);
+}
+
+void Table::UpdateCleanerCollect(float deltaTime) {
+  if (_staffCleanerTemp.IsNull()) return;
+  StaffCleaner* cleaner = _staffCleanerTemp.Get();
+  if (cleaner == nullptr || !cleaner->GetGameObject().ActiveInHierarchy()) {
+    _staffCleanerTemp.Reset();
+    isInsideTrigger = false;
+    return;
+  }
+  if (!isInsideTrigger || _listGarbage.empty()) return;
+  const Inventory* stack = cleaner->Inventory();
+  if (stack == nullptr || stack->CheckIsFull()) return;
+  timer += deltaTime;
+  if (engine::ui::Image* image = _image.Get())
+    image->SetFillAmount(_timeCollectGarbage > 0.0f ? timer / _timeCollectGarbage : 1.0f);
+  if (timer < _timeCollectGarbage) return;
+  if (!isChair) SetIsClean(*cleaner, false);
+  StopRoutine(_staffFillGarbageCor);
+  _staffFillGarbageCor = StartRoutine(StaffFillGarbage(_staffCleanerTemp));
+  ResetTiming();
+}
+
+engine::Routine Table::StaffFillGarbage(engine::Ref<StaffCleaner> cleaner) {
+  co_await engine::WaitForSeconds(timeStaffWait);
+  while (true) {
+    StaffCleaner* staff = cleaner.Get();
+    Inventory* stack = staff != nullptr ? staff->Inventory() : nullptr;
+    if (stack == nullptr) co_return;
+    if (stack->CheckIsFull()) {
+      staff->GoToTrash();
+      co_return;
+    }
+    if (staff->IsReachedTarget) break;
+    co_await engine::WaitForNextFrame();
+  }
+  // One piece at most; the cleaner is sent on either way, and nothing more can fill its stack here.
+  StaffCleaner& staff = *cleaner.Get();
+  Inventory& stack = *staff.Inventory();
+  if (!_listGarbage.empty()) {
+    Goods* garbage = _listGarbage.front().Get();
+    if (garbage == nullptr || stack.TryAddGoods(garbage)) _listGarbage.erase(_listGarbage.begin());
+  }
+  if (stack.CheckIsFull() || staff.FindTableDirty() == nullptr) {
+    staff.GoToTrash();
+  } else {
+    staff.CheckTableDirty();
+  }
+  if (!_listGarbage.empty()) co_return;
+  ShowRing(false);
+  PlayState(_animAvaiable);
+  TableDirty.Raise(false);
 }
 
 // --- Money ----------------------------------------------------------------------------------------

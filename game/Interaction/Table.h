@@ -30,6 +30,7 @@ class Goods;
 class Inventory;
 class Money;
 class Player;
+class StaffCleaner;
 class ZonePurchase;
 
 // A table or a chair where a paid customer eats its food. Its customer points are the seats. The
@@ -80,6 +81,9 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
   const std::vector<engine::Ref<Goods>>& Foods() const { return _goods; }
   const std::vector<engine::Ref<Goods>>& Garbage() const { return _listGarbage; }
   bool IsCollecting() const { return _pile.IsCollecting(); }
+  // The cleaner working here, or null.
+  StaffCleaner* StaffCleanerTemp() const;
+  bool IsCollectorTimed() const { return isInsideTrigger; }
   float CollectTimer() const { return timer; }
 
   // Raised the first time in a store that the player picks up garbage.
@@ -132,6 +136,7 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  void OnDisable() override;
 
   std::vector<engine::Ref<ClientTargetPoint>> _clientWaitPoints;
   std::vector<engine::Ref<StaffTargetPoint>> _staffPoints;
@@ -152,6 +157,19 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
   engine::Routine Payment(engine::Ref<Client> client, int32_t price);
   engine::Routine FillInventory(engine::Ref<Player> player);
 
+  // A cleaner in the trigger that came for this table: sent back to its search when the table is
+  // clean or the player stands here, else it becomes the table's cleaner, timed 1 s later.
+  void OnStaffCleanerEnter(StaffCleaner& cleaner);
+  void OnStaffCleanerExit(StaffCleaner& cleaner);
+  void UpdateCleanerCollect(float deltaTime);
+  // Hands at most one garbage piece to the cleaner once it has arrived, then sends it on.
+  engine::Routine StaffFillGarbage(engine::Ref<StaffCleaner> cleaner);
+  void SetIsClean(StaffCleaner& cleaner, bool isClean);
+
+  // The tween id of a cleaner's start delay; each table keys its own delay by its object instead,
+  // so a cleaner leaving one table keeps another's.
+  static constexpr int32_t idDoStaff = 10;
+
   engine::Event<> _entered;
   engine::Event<> _exited;
   std::vector<engine::Ref<Goods>> _goods;
@@ -168,6 +186,16 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
   int32_t _animAvaiable = 0;
   int32_t _animUsed = 0;
   StationPile _pile{*this, _moneyPositionOptions, _moneyPrefab, StationPile::Layout::NeverFull};
+  engine::Ref<StaffCleaner> _staffCleanerTemp;
+  engine::RoutineHandle _staffFillGarbageCor;
+  engine::Ref<engine::Animator> _animatorStaff;
+  // Cleaners inside the trigger, each heard when it announces a new station: one re-sent here
+  // without leaving counts as entering again.
+  struct CleanerInside {
+    engine::Ref<StaffCleaner> cleaner;
+    engine::Action<ITarget*> announced;
+  };
+  std::vector<CleanerInside> _cleanersInside;
 };
 
 }  // namespace Kestrolane

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/world/physics/Collider.h"
+#include "game/AI/StaffCleaner.h"
 #include "game/Item/Goods.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Manual/SystemTutorial.h"
@@ -43,6 +44,11 @@ bool Trash::TryAddGoods(Goods* goods) {
 }
 
 void Trash::OnTriggerEnter(engine::Collider& other) {
+  if (StaffCleaner* cleaner = other.GetComponent<StaffCleaner>()) {
+    StartFillTrash(*cleaner);
+    _entered.Raise();
+    return;
+  }
   Player* player = other.GetComponent<Player>();
   if (player == nullptr) return;
   StartFillTrash(player->Inventory());
@@ -50,6 +56,15 @@ void Trash::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Trash::OnTriggerExit(engine::Collider& other) {
+  if (StaffCleaner* cleaner = other.GetComponent<StaffCleaner>()) {
+    const engine::Ref<StaffCleaner> leaving(cleaner);
+    std::erase_if(_fillTrashJobStaff, [this, &leaving](CleanerJob& entry) {
+      if (entry.cleaner != leaving) return !entry.job.IsRunning();
+      StopRoutine(entry.job);
+      return true;
+    });
+    return;
+  }
   if (other.GetComponent<Player>() == nullptr) return;
   _exited.Raise();
   StopRoutine(_fillTrashJob);
@@ -58,10 +73,23 @@ void Trash::OnTriggerExit(engine::Collider& other) {
 void Trash::StartFillTrash(Inventory* inventory) {
   if (inventory == nullptr) return;
   StopRoutine(_fillTrashJob);
-  _fillTrashJob = StartRoutine(FillTrash(engine::Ref<Inventory>(inventory), true));
+  _fillTrashJob = StartRoutine(FillTrash(engine::Ref<Inventory>(inventory), {}));
 }
 
-engine::Routine Trash::FillTrash(engine::Ref<Inventory> inventory, bool fromPlayer) {
+void Trash::StartFillTrash(StaffCleaner& cleaner) {
+  Inventory* inventory = cleaner.Inventory();
+  if (inventory == nullptr) return;
+  const engine::Ref<StaffCleaner> own(cleaner);
+  std::erase_if(_fillTrashJobStaff, [this, &own](CleanerJob& entry) {
+    if (entry.cleaner != own) return !entry.job.IsRunning();
+    StopRoutine(entry.job);
+    return true;
+  });
+  _fillTrashJobStaff.push_back({own, StartRoutine(FillTrash(engine::Ref<Inventory>(inventory), own))});
+}
+
+engine::Routine Trash::FillTrash(engine::Ref<Inventory> inventory, engine::Ref<StaffCleaner> staffCleaner) {
+  const bool fromPlayer = staffCleaner.IsNull();
   if (const Inventory* stack = inventory.Get(); stack != nullptr && !stack->IsEmpty() && fromPlayer) {
     if (AudioManager* audio = AudioManager::instance())
       audio->PlaySound(std::string(Constants::ThrowTrash), 1.0f);
@@ -77,6 +105,10 @@ engine::Routine Trash::FillTrash(engine::Ref<Inventory> inventory, bool fromPlay
     if (goods == nullptr) co_return;
     CheckFillGarbageFirst(level);
     TryAddGoods(goods);
+    if (StaffCleaner* cleaner = staffCleaner.Get(); cleaner != nullptr && stack->IsEmpty()) {
+      cleaner->CheckTableDirty();
+      co_return;
+    }
     co_await delay;
     stack = inventory.Get();
     if (stack == nullptr || stack->IsEmpty()) co_return;

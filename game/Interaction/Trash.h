@@ -17,6 +17,7 @@
 namespace Kestrolane {
 
 class Inventory;
+class StaffCleaner;
 class ZonePurchase;
 
 // The trash bin: whatever a carrier brings is taken off its stack one item at a time, jumps into
@@ -44,6 +45,8 @@ class Trash : public GoodsHolder, public IInteractionArea, public ITarget, publi
   // Starts binning the player's stack (stopping the one that runs).
   void StartFillTrash(Inventory* inventory);
   bool IsBinning() const { return _fillTrashJob.IsRunning(); }
+  // Starts binning a cleaner's stack; each cleaner has its own routine.
+  void StartFillTrash(StaffCleaner& cleaner);
 
   // Editor fields.
   std::vector<engine::Ref<StaffTargetPoint>> _staffTargetPoints;
@@ -63,13 +66,19 @@ class Trash : public GoodsHolder, public IInteractionArea, public ITarget, publi
   void OnTriggerExit(engine::Collider& other) override;
 
  private:
-  engine::Routine FillTrash(engine::Ref<Inventory> inventory, bool fromPlayer);
+  // A cleaner that brought the stack searches again once it is empty.
+  engine::Routine FillTrash(engine::Ref<Inventory> inventory, engine::Ref<StaffCleaner> staffCleaner);
   // The first garbage of this store after the first collection: the tutorial moves on once.
   void CheckFillGarbageFirst(const std::string& level);
 
   engine::Event<> _entered;
   engine::Event<> _exited;
   engine::RoutineHandle _fillTrashJob;
+  struct CleanerJob {
+    engine::Ref<StaffCleaner> cleaner;
+    engine::RoutineHandle job;
+  };
+  std::vector<CleanerJob> _fillTrashJobStaff;
 };
 
 }  // namespace Kestrolane

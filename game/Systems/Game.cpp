@@ -9,6 +9,7 @@
 #include "game/Analytis/ManagerAds.h"
 #include "game/Bonus/ManagerBonus.h"
 #include "game/Client/Client.h"
+#include "game/Delivery/Delivery.h"
 #include "game/Model/PlayerData.h"
 #include "game/Opening/Opening.h"
 #include "game/Systems/Constants.h"
@@ -178,13 +179,14 @@ void Game::OnSpawned(GoodsHolder* holder) {
   if (auto* shelf = dynamic_cast<Shelf*>(holder)) AddShelf(shelf, true);
   if (auto* desk = dynamic_cast<Cashier*>(holder)) AddCashier(desk);
   if (auto* generator = dynamic_cast<GoodsGenerator*>(holder)) GoodsSpawners.emplace_back(generator);
-  if (auto* opening = dynamic_cast<Opening*>(holder)) opening->Init();
   if (auto* table = dynamic_cast<Table*>(holder)) AddTable(table);
   if (auto* booth = dynamic_cast<ExperienceBooth*>(holder)) _experienceBooth->emplace_back(booth);
   if (auto* stand = dynamic_cast<ParkCart*>(holder)) {
     _parkCarts->emplace_back(stand);
     stand->InitParkCart();
   }
+  if (auto* delivery = dynamic_cast<Delivery*>(holder)) delivery->InitDelivery();
+  if (auto* opening = dynamic_cast<Opening*>(holder)) opening->Init();
   int32_t* entry = ProgressEntry();
   if (entry == nullptr) return;
   PurchaseProgress = *entry + 1;

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/AI/StaffWaitPoint.h"
 #include "game/Config/CashierConfig.h"
 #include "game/Config/DeliveryConfig.h"
 #include "game/Config/GameConfig.h"
@@ -153,6 +154,8 @@ class Game : public engine::Behaviour {
   engine::Ref<engine::GameObject> TriggerSceneTransfer;
   // The store's trash bin, where the staff cleaner takes its garbage.
   engine::Ref<Trash> trash;
+  // Where shelf fillers wait between jobs.
+  std::vector<engine::Ref<StaffWaitPoint>> StaffWaitPoints;
   bool DisableAds = false;
   int32_t sceneId = 0;
 
@@ -188,6 +191,7 @@ class Game : public engine::Behaviour {
     v("ListAllGoods", ListAllGoods);
     v("TriggerSceneTransfer", TriggerSceneTransfer);
     v("trash", trash);
+    v("StaffWaitPoints", StaffWaitPoints);
     v("DisableAds", DisableAds);
     v("sceneId", sceneId);
   }

@@ -4,7 +4,10 @@
 #include "engine/content/EditorMethods.h"
 #include "engine/world/animation/AnimationMethods.h"
 #include "engine/world/animation/StateMachineBehaviours.h"
+#include "game/AI/StaffCleaner.h"
+#include "game/AI/StaffFiller.h"
 #include "game/AI/StaffMover.h"
+#include "game/AI/StaffWaitPoint.h"
 #include "game/Analytis/ManagerAds.h"
 #include "game/Analytis/ManagerAnalytics.h"
 #include "game/Analytis/ManagerCustomEvent.h"
@@ -36,6 +39,10 @@
 #include "game/Client/ClientMover.h"
 #include "game/Client/SetAnimHeart.h"
 #include "game/Client/SetClientHaveCart.h"
+#include "game/Delivery/Delivery.h"
+#include "game/Delivery/GoodRequest.h"
+#include "game/Delivery/SetCamMoveFollow.h"
+#include "game/Delivery/SplinePlayAgain.h"
 #include "game/Door/GateController.h"
 #include "game/Door/StoreGate.h"
 #include "game/Effects/PoolConfetti.h"
@@ -47,6 +54,7 @@
 #include "game/Interaction/ChangeLevel.h"
 #include "game/Interaction/ExperienceBooth.h"
 #include "game/Interaction/Froster.h"
+#include "game/Interaction/GoodSpawner.h"
 #include "game/Interaction/GoodsGenerator.h"
 #include "game/Interaction/HideObjectAfterBuy.h"
 #include "game/Interaction/MoneyArea.h"
@@ -317,6 +325,14 @@ void RegisterGameComponents() {
   ComponentTypes::Register<ManageUIUpgrade>("ManageUIUpgrade");
   ComponentTypes::Register<LockUIFirst>("LockUIFirst");
   ComponentTypes::Register<StaffMover>("StaffMover");
+  ComponentTypes::Register<StaffCleaner>("StaffCleaner");
+  ComponentTypes::Register<StaffFiller>("StaffFiller");
+  ComponentTypes::Register<StaffWaitPoint>("StaffWaitPoint");
+  ComponentTypes::Register<GoodSpawner>("GoodSpawner");
+  ComponentTypes::Register<Delivery>("Delivery");
+  ComponentTypes::Register<GoodRequest>("GoodRequest");
+  ComponentTypes::Register<SetCamMoveFollow>("SetCamMoveFollow");
+  ComponentTypes::Register<SplinePlayAgain>("SplinePlayAgain");
   ComponentTypes::Register<CameraFollow>("CameraFollow");
   ComponentTypes::Register<CameraMove>("CameraMove");
   ComponentTypes::Register<Opening>("Opening");

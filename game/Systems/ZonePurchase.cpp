@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Wait.h"
+#include "game/Delivery/Delivery.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/ExperienceBooth.h"
 #include "game/Interaction/Froster.h"
@@ -115,6 +116,8 @@ void ZonePurchase::RestoreStation() {
     if (_moneySave > 0) booth->CreateMoney(_moneySave, _moneyVirtual);
     if (_isDirty) booth->SetStatusDirty();
   }
+  if (auto* delivery = dynamic_cast<Delivery*>(station); delivery != nullptr && IsUnlocked)
+    delivery->InitDelivery();
   // An opening zone found bought plays the store's opening once.
   if (auto* opening = dynamic_cast<Opening*>(station); opening != nullptr && IsUnlocked) opening->Init();
 }
