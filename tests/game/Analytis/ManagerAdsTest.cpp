@@ -15,14 +15,12 @@
 #include "framework/Core/User.h"
 #include "game/Analytis/ManagerCustomEvent.h"
 #include "game/Player/Player.h"
-#include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/UI/ScreenLevelUp.h"
 #include "game/kit/Components/UpgradableItem.h"
-#include "packages/sharedvars/ScriptableInt.h"
-#include "packages/sharedvars/SharedAssets.h"
 #include "tests/framework/Ads/AdsFixture.h"
+#include "tests/game/support/Currencies.h"
 #include "tests/game/support/EditorFields.h"
 
 namespace Kestrolane {
@@ -273,15 +271,9 @@ TEST_F(GameAdGlueTest, TheStoreCoordinatorStartsTheLoopOnceTheFirstHireWasMade) 
 class StoreAdGlueTest : public GameAdGlueTest {
  protected:
   StoreAdGlueTest() {
-    auto& assets = sharedvars::SharedAssets::Current();
-    money = &assets.Create<sharedvars::ScriptableInt>("SO_PlayerMoney", "money");
-    gem = &assets.Create<sharedvars::ScriptableInt>("SO_PlayerGem", "gem");
-    engine::GameObject& registry = engine::GameObject::Create("Registry");
-    registry.SetActive(false);
-    auto& global = registry.AddComponent<GlobalSO>();
-    global.listAsset.emplace_back(money);
-    global.listAsset.emplace_back(gem);
-    registry.SetActive(true);
+    const testing::Currencies currencies;
+    money = currencies.money;
+    gem = currencies.gem;
     auto setup = std::make_shared<SetupStartGameConfig>();
     setup->DataLevels = {{0, 1}};
     save = &engine::GameObject::Create("Save").AddComponent<SaveSystem>();
@@ -304,6 +296,14 @@ class StoreAdGlueTest : public GameAdGlueTest {
     row.Initialize();
     Frame();
     return row;
+  }
+  // The shown rewarded ad closes, after paying out or early; the outcome arrives within a second.
+  void CloseRewarded(bool paid) {
+    if (paid)
+      ports.mediation->Fire(&sdk::IAdMediationListener::OnRewardedAdRewardReceived, kRewardedUnit,
+                            sdk::AdReward{1, "coin"});
+    ports.mediation->Fire(&sdk::IAdMediationListener::OnRewardedAdHidden, kRewardedUnit);
+    Seconds(1.0f);
   }
   std::vector<std::string> CustomEvents(const std::string& name) const {
     return LiveOpsAdCalls("liveops.SendCustomEvent(\"" + name + "\"");
@@ -357,11 +357,7 @@ TEST_F(StoreAdGlueTest, AnUpgradeRowsAdPaysOnlyWhenWatchedAndReportsTheAdCurrenc
     ports.mediation->SetRewardedAdReady(kRewardedUnit, true);
     ports.ClearCalls();
     speed.OnClickTryGetReward();
-    if (c.paid)
-      ports.mediation->Fire(&sdk::IAdMediationListener::OnRewardedAdRewardReceived, kRewardedUnit,
-                            sdk::AdReward{1, "coin"});
-    ports.mediation->Fire(&sdk::IAdMediationListener::OnRewardedAdHidden, kRewardedUnit);
-    Seconds(1.0f);
+    CloseRewarded(c.paid);
     EXPECT_EQ(LiveOpsAdCalls("liveops.TrackAdView").front(),
               R"(liveops.TrackAdView(Rewarded, "Upgrade_character"))");
     EXPECT_EQ(speed.UpgradeLevel(), c.level);
@@ -386,11 +382,7 @@ TEST_F(StoreAdGlueTest, TheLevelUpScreensAdDoublesTheRewardOnlyWhenWatched) {
     ports.mediation->SetRewardedAdReady(kRewardedUnit, true);
     ports.ClearCalls();
     screen.OnClickRewardByAds();
-    if (watched)
-      ports.mediation->Fire(&sdk::IAdMediationListener::OnRewardedAdRewardReceived, kRewardedUnit,
-                            sdk::AdReward{1, "coin"});
-    ports.mediation->Fire(&sdk::IAdMediationListener::OnRewardedAdHidden, kRewardedUnit);
-    Seconds(1.0f);
+    CloseRewarded(watched);
     EXPECT_EQ(LiveOpsAdCalls("liveops.TrackAdView").front(),
               R"(liveops.TrackAdView(Rewarded, "levelUp_InGame"))");
     EXPECT_EQ(paid, watched ? std::vector<int32_t>{200} : std::vector<int32_t>{});

@@ -112,15 +112,8 @@ TEST_F(MapWalkersTest, ACarShuttlesBetweenItsWaypointsForwardOrInReverse) {
 }
 
 TEST_F(MapWalkersTest, CustomersWalkToTheEntranceAndBackAndReturnToThePool) {
-  engine::GameObject::Create("KSystem").AddComponent<KSystem>();
-  engine::NavMesh::Current().SetSurface(
-      std::make_unique<engine::WalkableRegion>(std::vector<engine::WalkableArea>{{-50, 50, -50, 50, 0}}));
-  customerTemplate = engine::Resources::Load<engine::Template>("templates/Customer");
+  MakeCustomerPool();
   ASSERT_TRUE(customerTemplate);
-  engine::GameObject& pools = engine::GameObject::Create("Pools");
-  pools.SetActive(false);
-  pools.AddComponent<vn::corelib::KPool>().SetPrefabPool({vn::corelib::KPoolPrefab{{}, {customerTemplate}}});
-  pools.SetActive(true);
 
   auto& zone = MakeStation<TestStoreZone>("Entrance", {{10, 0, 0}, {12, 0, 0}});
   zone.timeWaitToEnter = 1.0f;

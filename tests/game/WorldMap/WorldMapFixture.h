@@ -12,13 +12,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/json/JsonRecord.h"
 #include "game/Config/OfflineRewardConfig.h"
-#include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/PlayerRewardOffline.h"
 #include "game/TransferMap/ManagerTransferMap.h"
 #include "game/WorldMap/ManagerRewardOffline.h"
 #include "game/WorldMap/StoreBlock.h"
 #include "packages/sharedvars/ScriptableInt.h"
-#include "packages/sharedvars/SharedAssets.h"
+#include "tests/game/support/Currencies.h"
 #include "tests/game/support/EditorFields.h"
 #include "tests/game/support/FrameTest.h"
 #include "tests/game/support/GameTest.h"
@@ -60,16 +59,10 @@ class WorldMapIncomeTest : public GameTest {
   // the scene wakes.
   void BuildMap(int32_t interval, int32_t count, const std::function<void(ManagerTransferMap&)>& setUp = {}) {
     if (KSystem::Api() == nullptr) engine::GameObject::Create("KSystem").AddComponent<KSystem>();
-    auto& assets = sharedvars::SharedAssets::Current();
-    money = &assets.Create<sharedvars::ScriptableInt>("SO_PlayerMoney", "money");
+    const Currencies currencies;
+    money = currencies.money;
+    gem = currencies.gem;
     money->SetPersistence(sharedvars::Persistence::Currency());
-    gem = &assets.Create<sharedvars::ScriptableInt>("SO_PlayerGem", "gem");
-    engine::GameObject& registry = engine::GameObject::Create("Registry");
-    registry.SetActive(false);
-    auto& global = registry.AddComponent<GlobalSO>();
-    global.listAsset.emplace_back(money);
-    global.listAsset.emplace_back(gem);
-    registry.SetActive(true);
 
     engine::GameObject& holder = engine::GameObject::Create("RewardOffline");
     holder.SetActive(false);
