@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Analytis/ManagerCustomEvent.h"
+#include "game/Interaction/BuyZone.h"
 #include "game/Interaction/Shelf.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/ZonePurchase.h"
@@ -11,8 +12,23 @@
 namespace Kestrolane {
 
 void SetTrackingBuyZone::Awake() {
+  _buyZone = engine::Ref<BuyZone>(GetComponent<BuyZone>());
   _zone = engine::Ref<ZonePurchase>(GetGameObject().GetComponentInParent<ZonePurchase>(true));
   _playerGold = GlobalSO::GetSO<sharedvars::ScriptableInt>("SO_PlayerMoney");
+}
+
+void SetTrackingBuyZone::OnEnable() {
+  if (BuyZone* zone = _buyZone.Get()) {
+    zone->Entered() += engine::Action<>(this, &SetTrackingBuyZone::OnEnterZone);
+    zone->Spawned += engine::Action<GoodsHolder*>(this, &SetTrackingBuyZone::OnSpawned);
+  }
+}
+
+void SetTrackingBuyZone::OnDisable() {
+  if (BuyZone* zone = _buyZone.Get()) {
+    zone->Entered() -= engine::Action<>(this, &SetTrackingBuyZone::OnEnterZone);
+    zone->Spawned -= engine::Action<GoodsHolder*>(this, &SetTrackingBuyZone::OnSpawned);
+  }
 }
 
 void SetTrackingBuyZone::OnEnterZone() {

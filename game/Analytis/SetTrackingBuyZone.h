@@ -7,6 +7,7 @@
 
 namespace Kestrolane {
 
+class BuyZone;
 class GoodsHolder;
 class ZonePurchase;
 
@@ -15,7 +16,7 @@ class ZonePurchase;
 // price and the player's money.
 class SetTrackingBuyZone : public engine::Behaviour {
  public:
-  // The pad's entered and spawned notices.
+  // The pad's entered and spawned notices, heard while enabled.
   void OnEnterZone();
   void OnSpawned(GoodsHolder* holder);
 
@@ -28,8 +29,11 @@ class SetTrackingBuyZone : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  engine::Ref<BuyZone> _buyZone;
   engine::Ref<ZonePurchase> _zone;
   bool isFirstEnter = false;
   sharedvars::ScriptableInt* _playerGold = nullptr;

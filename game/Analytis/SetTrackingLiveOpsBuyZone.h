@@ -8,6 +8,7 @@
 
 namespace Kestrolane {
 
+class BuyZone;
 class GoodsHolder;
 class ZonePurchase;
 
@@ -15,7 +16,7 @@ class ZonePurchase;
 // `purchaseId`, with the zone's price and the player's money.
 class SetTrackingLiveOpsBuyZone : public engine::Behaviour {
  public:
-  // The pad's spawned notice.
+  // The pad's spawned notice, heard while enabled.
   void OnSpawned(GoodsHolder* holder);
 
   std::string purchaseId;
@@ -27,8 +28,11 @@ class SetTrackingLiveOpsBuyZone : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  engine::Ref<BuyZone> _buyZone;
   engine::Ref<ZonePurchase> _zone;
   sharedvars::ScriptableInt* _playerGold = nullptr;
 };

@@ -15,6 +15,8 @@
 #include "game/Spawners/MoneyGenerator.h"
 #include "game/Systems/Game.h"
 #include "game/Wallet/Money.h"
+#include "game/WorldMap/CustomerSpawner.h"
+#include "game/WorldMap/StoreZone.h"
 
 namespace Kestrolane {
 
@@ -101,6 +103,10 @@ void Client::ReachedTarget() {
     if (booth->isSitAtTable) SitAtTable.Raise();
     if (booth->isSitAtSofa) SitAtSofa.Raise();
   }
+  if (dynamic_cast<CustomerSpawner*>(current) != nullptr) {
+    if (Kestrolane::Inventory* inventory = _inventory.Get()) inventory->ResetInventory();
+    ClientLeft.Raise(this);
+  }
 }
 
 void Client::UpdateGoodsList(int32_t counter) {
@@ -117,8 +123,8 @@ void Client::UpdateCashierTargetPoint() {
   ITarget* current = СurrentTarget.Get();
   const auto* shelf = dynamic_cast<Shelf*>(current);
   const bool parkCart = dynamic_cast<ParkCart*>(current) != nullptr;
-  const bool inLine =
-      dynamic_cast<Cashier*>(current) != nullptr || (shelf != nullptr && shelf->isFroster) || parkCart;
+  const bool inLine = dynamic_cast<Cashier*>(current) != nullptr || (shelf != nullptr && shelf->isFroster) ||
+                      parkCart || dynamic_cast<StoreZone*>(current) != nullptr;
   if (!inLine) return;
   if (parkCart) _maxNumberOfOneGoods = 4;
   IsReachedTarget = false;

@@ -10,6 +10,7 @@
 #include "game/Interaction/Cashier.h"
 #include "game/Spawners/ClientSpawner.h"
 #include "game/Systems/Game.h"
+#include "game/WorldMap/CustomerSpawner.h"
 #include "packages/tween/Tweens.h"
 
 namespace Kestrolane {
@@ -41,6 +42,10 @@ void ClientMover::OnTargetInited(ITarget* target) {
   _point.Reset();
   _waitingExit.Reset();
   if (target == nullptr) return;
+  if (dynamic_cast<CustomerSpawner*>(target) != nullptr) {
+    SelectRandomEmptyPoint(target);
+    return;
+  }
   if (TakeFirstEmptyPoint(target)) return;
   if (dynamic_cast<ClientSpawner*>(target) != nullptr) {
     // Sending it to the exit again would loop: it waits for an exit point instead.

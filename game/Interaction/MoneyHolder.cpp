@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/world/physics/Collider.h"
+#include "game/Analytis/ManagerAnalytics.h"
+#include "game/Analytis/ManagerCustomEvent.h"
 #include "game/Interaction/MoneyPile.h"
 #include "game/Manual/SystemTutorial.h"
 #include "game/Player/Player.h"
@@ -65,6 +67,8 @@ engine::Routine MoneyHolder::ShowTutorial() {
   co_await engine::WaitForSeconds(kTutorialDelaySeconds);
   if (SystemTutorial* tutorial = Tutorial())
     tutorial->AddTargetToQueue(GetTransform(), _txtManual, false, true, false);
+  if (ManagerCustomEvent* events = ManagerCustomEvent::instance())
+    events->SentEventTutorialStepCompleted(_idManual, _txtManual);
 }
 
 void MoneyHolder::OnTriggerEnter(engine::Collider& other) {
@@ -74,6 +78,7 @@ void MoneyHolder::OnTriggerEnter(engine::Collider& other) {
 }
 
 engine::Routine MoneyHolder::Collect(engine::Ref<Player> player) {
+  if (ManagerAnalytics* analytics = ManagerAnalytics::instance()) analytics->SendFunnel_Start(_stepName);
   engine::Transform* startPoint = _moneyPositionOptions.StartItemPoint();
   engine::Transform& start = startPoint != nullptr ? *startPoint : GetTransform();
   // Each step the wallet gets is saved as paid in the same frame, so wallet plus what the pile still
@@ -91,6 +96,8 @@ engine::Routine MoneyHolder::Collect(engine::Ref<Player> player) {
   if (SystemTutorial* tutorial = Tutorial()) {
     if (engine::GameObject* cashier = _cashier.Get()) tutorial->SetPosition(cashier->GetTransform(), false);
   }
+  if (ManagerCustomEvent* events = ManagerCustomEvent::instance())
+    events->SentEventTutorialStepCompleted(_idManualAfterBuy, _manualAfterBuy);
   engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
   if (preferences.GetInt(kShowWalletView) == 0) {
     if (UIManager* ui = UIManager::Instance()) ui->ShowUIWalletView();
@@ -99,6 +106,7 @@ engine::Routine MoneyHolder::Collect(engine::Ref<Player> player) {
   preferences.SetInt(TakeMoneyFreeFirstKey(), 1);
   preferences.DeleteKey(paidKey);
   preferences.Flush();
+  if (ManagerAnalytics* analytics = ManagerAnalytics::instance()) analytics->SendFunnel_Finish(_stepName);
   GetGameObject().SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/world/camera/Camera.h"
 #include "framework/BuildTools/BuildSetting.h"
+#include "game/Analytis/ManagerAnalytics.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/Game.h"
@@ -121,7 +122,12 @@ void PlayerMover::Move() {
   engine::Vector3 step = engine::Quaternion::Euler(0.0f, _targetRotation, 0.0f) * engine::Vector3::Forward();
   step = step.Magnitude() > kDirectionEpsilon ? step.Normalized() : engine::Vector3::Zero();
   transform.SetPosition(transform.Position() + step * (speed * dt));
-  // The first-move funnel step ("Start", once per scene) is sent from here by the analytics glue.
+  if (!_isMoveFirst) {
+    if (ManagerAnalytics* analytics = ManagerAnalytics::instance()) {
+      analytics->SendFunnel_Finish("Start");
+      _isMoveFirst = true;
+    }
+  }
 }
 
 void PlayerMover::ChangeSpeedValue(float value) {

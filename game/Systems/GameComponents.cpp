@@ -136,7 +136,11 @@
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "game/TargetPoints/GoodsTargetPoint.h"
 #include "game/TargetPoints/StaffTargetPoint.h"
+#include "game/TransferMap/CollisionBlockStore.h"
+#include "game/TransferMap/ControlTransferMap.h"
 #include "game/TransferMap/ManagerTransferMap.h"
+#include "game/TransferMap/PanelInfoStore.h"
+#include "game/TransferMap/PanelLockStore.h"
 #include "game/UI/AmountView.h"
 #include "game/UI/AnimationButton.h"
 #include "game/UI/BindTextValue.h"
@@ -173,6 +177,10 @@
 #include "game/Util/Runtime/ZRSoundFX.h"
 #include "game/Wallet/Money.h"
 #include "game/Wallet/WalletSetup.h"
+#include "game/WorldMap/CarController.h"
+#include "game/WorldMap/ClientAround.h"
+#include "game/WorldMap/CustomerSpawner.h"
+#include "game/WorldMap/EnterPoint.h"
 #include "game/WorldMap/ManagerRewardOffline.h"
 #include "game/WorldMap/StoreBlock.h"
 #include "game/kit/Components/PointerArrow.h"
@@ -185,6 +193,7 @@
 #include "game/kit/Components/SpecialBackpack.h"
 #include "game/kit/Components/Trigger.h"
 #include "game/kit/Components/UnlockableItem.h"
+#include "game/WorldMap/StoreZone.h"
 #include "game/kit/Components/UpgradableItem.h"
 #include "game/kit/Example/BackpackItemsAdder.h"
 #include "game/kit/Example/BackpackPreview.h"
@@ -435,6 +444,15 @@ void RegisterGameComponents() {
   ComponentTypes::Register<Example::ProgressBarWithItemsPreview>("ProgressBarWithItemsPreview");
   ComponentTypes::Register<Example::UnlockableBox>("UnlockableBox");
   ComponentTypes::Register<Example::Debuger>("Debuger");
+  ComponentTypes::Register<PanelInfoStore>("PanelInfoStore");
+  ComponentTypes::Register<PanelLockStore>("PanelLockStore");
+  ComponentTypes::Register<CollisionBlockStore>("CollisionBlockStore");
+  ComponentTypes::Register<ControlTransferMap>("ControlTransferMap");
+  ComponentTypes::Register<CustomerSpawner>("CustomerSpawner");
+  ComponentTypes::Register<StoreZone>("StoreZone");
+  ComponentTypes::Register<EnterPoint>("EnterPoint");
+  ComponentTypes::Register<ClientAround>("ClientAround");
+  ComponentTypes::Register<CarController>("CarController");
 
   sharedvars::SharedAssetKinds& kinds = sharedvars::SharedAssetKinds::Current();
   kinds.Register<ScriptableListInt>("ScriptableListInt");

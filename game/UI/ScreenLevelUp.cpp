@@ -4,6 +4,7 @@
 
 #include "CoreLib/Runtime/Core/KEvent.h"
 #include "engine/core/Runtime.h"
+#include "game/Analytis/ManagerAds.h"
 #include "game/Manual/SystemTutorial.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
@@ -113,7 +114,11 @@ void ScreenLevelUp::OnClickRewardByGem() {
   ClaimReward(2);
 }
 
-void ScreenLevelUp::OnClickRewardByAds() {}
+void ScreenLevelUp::OnClickRewardByAds() {
+  if (ManagerAds* ads = ManagerAds::instance())
+    ads->ShowAdsReward(Velmorant::LaunchOps::Ads::ERewardedPlacement::levelUp_InGame,
+                       engine::Action<>(engine::Ref<ScreenLevelUp>(this), &ScreenLevelUp::ClaimDoubleReward));
+}
 
 void ScreenLevelUp::ClaimReward(int32_t multipler) {
   const int32_t amount = multipler * _reward;

@@ -38,11 +38,12 @@ class ScreenLevelUp : public UI::UIBase {
   void OnClickEarnReward();
   // Pays the gem price for the double reward; nothing when the gems do not reach it.
   void OnClickRewardByGem();
-  // The double reward for a rewarded ad. This build has no ad coordinator, so nothing is claimed
-  // and the screen stays open.
+  // The double reward for a rewarded ad, claimed only when the ad paid out; without the game's ad
+  // coordinator nothing is claimed and the screen stays open.
   void OnClickRewardByAds();
   // Grants `multipler` times the reward, marks the threshold claimed and closes the screen.
   void ClaimReward(int32_t multipler);
+  void ClaimDoubleReward() { ClaimReward(2); }
 
   TypeReward OfferedType() const { return _typeReward; }
   int32_t OfferedReward() const { return _reward; }

@@ -14,6 +14,7 @@
 #include "game/TransferMap/ManagerTransferMap.h"
 #include "game/UI/OfflineIncome.h"
 #include "game/Util/Runtime/ZRParticleFX.h"
+#include "game/WorldMap/CustomerSpawner.h"
 #include "packages/tween/Tweens.h"
 
 namespace Kestrolane {
@@ -91,7 +92,10 @@ void StoreBlock::LoadData() {
   _pendingClaim = 0;
   CheckMaxReward();
   ShowUI();
-  if (isUnlock) AlreadyUnlock();
+  if (isUnlock) {
+    AlreadyUnlock();
+    if (CustomerSpawner* walkers = customerSpawner.Get()) walkers->Init();
+  }
 }
 
 int32_t StoreBlock::GetReward() const {
@@ -211,6 +215,7 @@ void StoreBlock::InsceaseLevel() {
   if (StoreData* data = storeData(); data != nullptr && data->levelReward < last) ++data->levelReward;
   CheckMaxReward();
   ShowUI();
+  if (CustomerSpawner* walkers = customerSpawner.Get()) walkers->SetMaxCustomersForLevel(currentLevel);
 }
 
 void StoreBlock::Unclock() {

@@ -14,6 +14,7 @@
 #include "game/Config/DataOfflineReward.h"
 #include "game/Config/Store.h"
 #include "game/Model/StoreData.h"
+#include "game/WorldMap/CustomerSpawner.h"
 
 namespace Kestrolane {
 
@@ -78,6 +79,7 @@ class StoreBlock : public engine::Behaviour {
   engine::Ref<engine::ui::Button> btnClaim;
   engine::Ref<engine::GameObject> objLock;
   std::vector<engine::Ref<engine::GameObject>> objUnLock;
+  engine::Ref<CustomerSpawner> customerSpawner;
 
   template <class V>
   void VisitFields(V& v) {
@@ -93,6 +95,7 @@ class StoreBlock : public engine::Behaviour {
     v("btnClaim", btnClaim);
     v("objLock", objLock);
     v("objUnLock", objUnLock);
+    v("customerSpawner", customerSpawner);
   }
 
  protected:

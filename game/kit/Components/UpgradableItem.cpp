@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
+#include "game/Analytis/ManagerAds.h"
 #include "game/Manual/LockUIFirst.h"
 #include "game/Manual/SystemTutorial.h"
 #include "game/Player/Player.h"
@@ -169,7 +170,7 @@ void UpgradableItem::TryToUpgradeItemByDiamond() {
   if (preferences.GetInt(Constants::BuyEmployFirst, 0) == 0) {
     preferences.SetInt(Constants::BuyEmployFirst, 1);
     if (LockUIFirst* lock = lockUIFirst.Get()) lock->HideUILock();
-    // The interstitial loop starts here once the ad coordinator exists in the run.
+    StartInterstitialLoop();
   }
   purchaseCurrenyType = PurchaseCurrenyType::Gem;
   if (_playerGem == nullptr || _playerGem->Value() < _priceDiamond) return;
@@ -179,7 +180,44 @@ void UpgradableItem::TryToUpgradeItemByDiamond() {
 
 void UpgradableItem::OnClickTryGetReward() {
   purchaseCurrenyType = PurchaseCurrenyType::RV;
-  // A rewarded ad calls OnUpgrade once the ad coordinator exists; without it the press does nothing.
+  ManagerAds* ads = ManagerAds::instance();
+  if (ads == nullptr) return;
+  using Velmorant::LaunchOps::Ads::ERewardedPlacement;
+  const ERewardedPlacement placement = _typeUpgrade == TypeUpgrade::HR_upgrade
+                                           ? ERewardedPlacement::HR_upgrade
+                                           : ERewardedPlacement::Upgrade_character;
+  ads->ShowAdsReward(placement,
+                     engine::Action<>(engine::Ref<UpgradableItem>(this), &UpgradableItem::OnUpgrade));
+}
+
+void UpgradableItem::StartInterstitialLoop() {
+  ManagerAds* ads = ManagerAds::instance();
+  if (ads == nullptr || ads->AlreadyAdsInter) return;
+  if (SaveSystem* save = SaveSystem::Instance()) save->Data.TurnOnAdsInter = true;
+  ads->AlreadyAdsInter = true;
+  ads->ShowInterstitial();
+  if (ManagerCustomEvent* events = ManagerCustomEvent::instance())
+    events->SentTrackAdEvent(ManagerCustomEvent::TypeFormat::Interstitial, "play_is");
+}
+
+void UpgradableItem::SendReport(const UpgradeReport& report) const {
+  ManagerCustomEvent* events = ManagerCustomEvent::instance();
+  if (events == nullptr) return;
+  switch (_purchaseType) {
+    case PurchaseType::Staff:
+      events->SentEventPurchase(PurchaseType::Staff, report.id, report.currency, report.price, report.cash);
+      break;
+    case PurchaseType::Character_Upgrade:
+      events->SentEventCharacter_Upgrade(static_cast<UpgradeType>(report.upgradeType), report.rank,
+                                         report.currency, report.price, report.cash, report.userLevel);
+      break;
+    case PurchaseType::Staff_Upgrade:
+      events->SentEventStaff_Upgrade(static_cast<UpgradeType>(report.upgradeType), report.rank,
+                                     report.currency, report.price, report.cash, report.userLevel);
+      break;
+    default:
+      break;
+  }
 }
 
 void UpgradableItem::OnUpgrade() {
@@ -224,6 +262,7 @@ void UpgradableItem::OnUpgrade() {
     default:
       break;
   }
+  if (_lastReport) SendReport(*_lastReport);
 
   CalculatePrice();
   if (UpgradesPanel* panel = _upgradePanel.Get()) panel->UpdateStateAllItem();

@@ -144,6 +144,9 @@ class UpgradableItem : public Initializable {
     return counter != nullptr ? counter->Value() : 0;
   }
   static std::string StoreIndexText();
+  // The first gem hire starts the game's interstitial loop at once, unless it already runs.
+  static void StartInterstitialLoop();
+  void SendReport(const UpgradeReport& report) const;
 
   int32_t _upgradeLevel = 0;
   int32_t _currentPrice = 0;

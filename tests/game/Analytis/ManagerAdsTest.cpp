@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "CoreLib/Runtime/Core/KEvent.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/GameObject.h"
 #include "framework/Ads/AdManager.h"
 #include "framework/Core/User.h"
 #include "game/Analytis/ManagerCustomEvent.h"
+#include "game/Player/Player.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
+#include "game/UI/ScreenLevelUp.h"
+#include "game/kit/Components/UpgradableItem.h"
 #include "tests/framework/Ads/AdsFixture.h"
+#include "tests/game/support/Currencies.h"
 #include "tests/game/support/EditorFields.h"
 
 namespace Kestrolane {
@@ -260,6 +265,128 @@ TEST_F(GameAdGlueTest, TheStoreCoordinatorStartsTheLoopOnceTheFirstHireWasMade) 
   EXPECT_TRUE(ads.AlreadyAdsInter);
   EXPECT_THAT(LiveOpsAdCalls(), ElementsAre(R"(liveops.TrackAdView(Interstitial, "InterstitialStart"))"));
   (void)game;
+}
+
+// A store's save record and the player's counters, for the upgrade rows.
+class StoreAdGlueTest : public GameAdGlueTest {
+ protected:
+  StoreAdGlueTest() {
+    const testing::Currencies currencies;
+    money = currencies.money;
+    gem = currencies.gem;
+    auto setup = std::make_shared<SetupStartGameConfig>();
+    setup->DataLevels = {{0, 1}};
+    save = &engine::GameObject::Create("Save").AddComponent<SaveSystem>();
+    save->SetupStartGameConfig = setup;
+    save->Initialize();
+  }
+
+  UpgradableItem& MakeRow(int32_t id, UpgradableItem::PurchaseType purchase,
+                          UpgradableItem::TypeUpgrade type) {
+    auto& object = engine::GameObject::Create("Row" + std::to_string(id));
+    object.SetActive(false);
+    auto& row = object.AddComponent<UpgradableItem>();
+    row._id = id;
+    row._maxUpgradeLevel = 5;
+    row._price = 100;
+    row._priceDiamond = 2;
+    row._purchaseType = purchase;
+    row._typeUpgrade = type;
+    object.SetActive(true);
+    row.Initialize();
+    Frame();
+    return row;
+  }
+  // The shown rewarded ad closes, after paying out or early; the outcome arrives within a second.
+  void CloseRewarded(bool paid) {
+    if (paid)
+      ports.mediation->Fire(&sdk::IAdMediationListener::OnRewardedAdRewardReceived, kRewardedUnit,
+                            sdk::AdReward{1, "coin"});
+    ports.mediation->Fire(&sdk::IAdMediationListener::OnRewardedAdHidden, kRewardedUnit);
+    Seconds(1.0f);
+  }
+  std::vector<std::string> CustomEvents(const std::string& name) const {
+    return LiveOpsAdCalls("liveops.SendCustomEvent(\"" + name + "\"");
+  }
+
+  sharedvars::ScriptableInt* money = nullptr;
+  sharedvars::ScriptableInt* gem = nullptr;
+  SaveSystem* save = nullptr;
+};
+
+TEST_F(StoreAdGlueTest, TheFirstGemHireStartsTheLoopAtOnceAndReportsTheHire) {
+  ManagerAds& ads = MakeAds(60.0f);
+  UpgradableItem& hire =
+      MakeRow(1, UpgradableItem::PurchaseType::Staff, UpgradableItem::TypeUpgrade::HR_upgrade);
+  gem->SetValue(10);
+  money->SetValue(70);
+  ports.mediation->SetInterstitialReady(kInterstitialUnit, true);
+  ports.ClearCalls();
+
+  hire.TryToUpgradeItemByDiamond();
+  EXPECT_TRUE(ads.AlreadyAdsInter);
+  EXPECT_TRUE(save->Data.TurnOnAdsInter);
+  EXPECT_EQ(CountCalls("mediation.ShowInterstitial"), 1u) << "no first wait";
+  EXPECT_THAT(LiveOpsAdCalls("liveops.TrackAdView"),
+              ElementsAre(R"(liveops.TrackAdView(Interstitial, "play_is"))"));
+  EXPECT_THAT(
+      CustomEvents("Purchase"),
+      ElementsAre(
+          R"(liveops.SendCustomEvent("Purchase", ["purchase_type"="1", "purchase_id"="Stage_0_HireStaff_1", "purchase_currency_type"="1", "purchase_price"="2", "current_cash"="70"]))"));
+
+  // The loop runs already: a later gem hire neither restarts it nor shows another ad at once.
+  ports.mediation->Fire(&sdk::IAdMediationListener::OnInterstitialHidden, kInterstitialUnit);
+  ports.ClearCalls();
+  hire.TryToUpgradeItemByDiamond();
+  EXPECT_EQ(CountCalls("mediation.ShowInterstitial"), 0u);
+  EXPECT_EQ(hire.UpgradeLevel(), 2);
+}
+
+TEST_F(StoreAdGlueTest, AnUpgradeRowsAdPaysOnlyWhenWatchedAndReportsTheAdCurrency) {
+  MakeAds(60.0f);
+  UpgradableItem& speed = MakeRow(2, UpgradableItem::PurchaseType::Character_Upgrade,
+                                  UpgradableItem::TypeUpgrade::Upgrade_character);
+  speed._upgradeType = UpgradableItem::UpgradeType::Speed;
+  struct Case {
+    const char* name;
+    bool paid;
+    int32_t level;
+  };
+  for (const Case& c : {Case{"closed early", false, 0}, Case{"watched", true, 1}}) {
+    SCOPED_TRACE(c.name);
+    ports.mediation->SetRewardedAdReady(kRewardedUnit, true);
+    ports.ClearCalls();
+    speed.OnClickTryGetReward();
+    CloseRewarded(c.paid);
+    EXPECT_EQ(LiveOpsAdCalls("liveops.TrackAdView").front(),
+              R"(liveops.TrackAdView(Rewarded, "Upgrade_character"))");
+    EXPECT_EQ(speed.UpgradeLevel(), c.level);
+    EXPECT_EQ(CustomEvents("Character_Upgrade").size(), c.paid ? 1u : 0u);
+  }
+  EXPECT_THAT(
+      CustomEvents("Character_Upgrade"),
+      ElementsAre(
+          R"(liveops.SendCustomEvent("Character_Upgrade", ["upgrade_type"="2", "upgrade_rank"="1/1", "purchase_currency_type"="2", "purchase_price"="0", "current_cash"="0", "user_level"="0"]))"));
+}
+
+TEST_F(StoreAdGlueTest, TheLevelUpScreensAdDoublesTheRewardOnlyWhenWatched) {
+  MakeAds(60.0f);
+  auto& screen = engine::GameObject::Create("ScreenLevelUp").AddComponent<ScreenLevelUp>();
+  Frame();
+  std::vector<int32_t> paid;
+  vn::corelib::KEvent::AddListener(
+      Player::ADD_MONEY, engine::Action<int32_t, bool>([&](int32_t value, bool) { paid.push_back(value); }));
+  for (bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched" : "closed early");
+    screen.LoadData(2, 0, 10, 100, TypeReward::Money, {});
+    ports.mediation->SetRewardedAdReady(kRewardedUnit, true);
+    ports.ClearCalls();
+    screen.OnClickRewardByAds();
+    CloseRewarded(watched);
+    EXPECT_EQ(LiveOpsAdCalls("liveops.TrackAdView").front(),
+              R"(liveops.TrackAdView(Rewarded, "levelUp_InGame"))");
+    EXPECT_EQ(paid, watched ? std::vector<int32_t>{200} : std::vector<int32_t>{});
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/Analytis/ManagerCustomEvent.h"
 #include "game/Analytis/SetTrackingBuyZone.h"
 #include "game/Analytis/SetTrackingLiveOpsBuyZone.h"
+#include "game/Interaction/BuyZone.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/Shelf.h"
 #include "game/StoreV2/GlobalSO.h"
@@ -170,6 +171,7 @@ TEST_F(GameAnalyticsGlueTest, ABuyZoneSendsItsStartOnceAndItsFinishWithThePurcha
     auto& pad = engine::GameObject::Create("Pad");
     pad.GetTransform().SetParent(&zoneObject.GetTransform());
     pad.SetActive(false);
+    auto& buyZone = pad.AddComponent<BuyZone>();
     auto& tracking = pad.AddComponent<SetTrackingBuyZone>();
     tracking.stepName = StepName::_1_SodaUnlock1;
     pad.SetActive(true);
@@ -179,10 +181,10 @@ TEST_F(GameAnalyticsGlueTest, ABuyZoneSendsItsStartOnceAndItsFinishWithThePurcha
                                   : static_cast<GoodsHolder*>(&station.AddComponent<Cashier>());
     ports.ClearCalls();
 
-    tracking.OnEnterZone();
-    tracking.OnEnterZone();  // left and entered again
+    buyZone.Entered().Raise();
+    buyZone.Entered().Raise();  // left and entered again
     money->SetValue(1200);
-    tracking.OnSpawned(holder);
+    buyZone.Spawned.Raise(holder);
     EXPECT_THAT(Funnel(), ElementsAre("Tutorial:1_SodaUnlock1:Start", "Tutorial:1_SodaUnlock1:End"));
     EXPECT_EQ(CustomEvents(), c.events);
   }
@@ -193,12 +195,15 @@ TEST_F(GameAnalyticsGlueTest, AStageZoneReportsItsPurchaseAsANewStage) {
   auto& zoneObject = engine::GameObject::Create("Zone");
   auto& zone = zoneObject.AddComponent<ZonePurchase>();
   ASSERT_TRUE(testing::SetEditorField(zone, "_price", 3000));
+  zoneObject.SetActive(false);
+  auto& buyZone = zoneObject.AddComponent<BuyZone>();
   auto& tracking = zoneObject.AddComponent<SetTrackingLiveOpsBuyZone>();
   tracking.purchaseId = "store_2";
+  zoneObject.SetActive(true);
   runtime.Step();
   money->SetValue(3100);
   ports.ClearCalls();
-  tracking.OnSpawned(nullptr);
+  buyZone.Spawned.Raise(nullptr);
   EXPECT_THAT(
       CustomEvents(),
       ElementsAre(

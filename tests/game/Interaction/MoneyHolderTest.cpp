@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CoreLib/Runtime/System/KPool.h"
 #include "engine/content/Resources.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/SphereCollider.h"
+#include "game/Analytis/ManagerAnalytics.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/Wallet/Money.h"
 #include "packages/sharedvars/Persistence.h"
@@ -69,6 +71,21 @@ TEST_F(FreeMoneyPileTest, APileOfTenShowsThreeBillsAndPaysTenOnceHoweverOftenEnt
   EXPECT_FALSE(pile->GetGameObject().ActiveSelf());
   EXPECT_EQ(Store().GetInt("TakeMoneyFreeFirst2"), 1);
   EXPECT_EQ(Store().GetInt("ShowWalletView"), 1);
+}
+
+TEST_F(FreeMoneyPileTest, TheFirstEntryStartsThePilesFunnelStepAndTheFinishedCollectionEndsIt) {
+  auto& analytics = engine::GameObject::Create("Analytics").AddComponent<ManagerAnalytics>();
+  analytics.isTest = true;
+  Open(2, 10);
+  pile->_stepName = "_2_PickMoneyFirst";
+  log.Clear();
+  for (int i = 0; i < 2; ++i) StepOnAndOff();
+  Frames(64);
+  std::vector<std::string> steps;
+  for (const std::string& line : log.Messages(engine::LogLevel::Info))
+    if (line.rfind("SendFunnel_", 0) == 0) steps.push_back(line);
+  EXPECT_EQ(steps, (std::vector<std::string>{"SendFunnel_Start: 2_PickMoneyFirst",
+                                             "SendFunnel_Finish: 2_PickMoneyFirst"}));
 }
 
 TEST_F(FreeMoneyPileTest, ACollectedPileIsGoneOnRestartOfItsStoreOnly) {

@@ -13,6 +13,7 @@
 #include "engine/world/camera/Camera.h"
 #include "engine/world/navigation/NavMeshAgent.h"
 #include "framework/BuildTools/BuildSetting.h"
+#include "game/Analytis/ManagerAnalytics.h"
 #include "game/Item/Goods.h"
 #include "game/Player/ControlSpeedUp.h"
 #include "game/StoreV2/InputReader.h"
@@ -93,6 +94,21 @@ TEST_F(PlayerWalkTest, APushOfTheStickMovesTheFigureInTheSameFrame) {
   stick.SetDirection({0.0f, 1.0f});
   Frames(1);
   ExpectNear(mover.GetTransform().Position(), {4.0f / 64, 0, 0}, 1e-5f);
+}
+
+TEST_F(PlayerWalkTest, TheFirstStepOfTheSceneFinishesTheStartFunnelStepOnce) {
+  auto& analytics = engine::GameObject::Create("Analytics").AddComponent<ManagerAnalytics>();
+  analytics.isTest = true;
+  MakeWalker();
+  Frames(1);
+  log.Clear();
+  for (int walk = 0; walk < 2; ++walk) {
+    move->SetValue({0.0f, 1.0f});
+    Frames(4);
+    move->SetValue({0.0f, 0.0f});
+    Frames(4);
+  }
+  EXPECT_THAT(log.Messages(engine::LogLevel::Info), ::testing::Contains("SendFunnel_Finish: Start").Times(1));
 }
 
 TEST_F(PlayerWalkTest, ATinyDeflectionIsNoInputAndStopsTheFigure) {

@@ -10,93 +10,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/services/json/JsonRecord.h"
-#include "game/Config/OfflineRewardConfig.h"
-#include "game/StoreV2/GlobalSO.h"
-#include "game/Systems/PlayerRewardOffline.h"
-#include "game/TransferMap/ManagerTransferMap.h"
 #include "game/WorldMap/ManagerRewardOffline.h"
-#include "packages/sharedvars/ScriptableInt.h"
-#include "packages/sharedvars/SharedAssets.h"
-#include "tests/game/support/EditorFields.h"
-#include "tests/game/support/FrameTest.h"
-#include "tests/game/support/GameTest.h"
+#include "tests/game/WorldMap/WorldMapFixture.h"
 
 namespace Kestrolane {
 namespace {
 
-constexpr int64_t kT0 = 1800000000;
-
-// Two stores of ten levels: income 10 + level per step, cap 5 000, price 100 per level (0 at
-// level 2: the gem route).
-std::shared_ptr<OfflineRewardConfig> MapConfig(int32_t interval) {
-  auto config = std::make_shared<OfflineRewardConfig>();
-  config->Version = 2;
-  config->RewardIncrementInterval = interval;
-  for (int32_t id : {0, 1}) {
-    Store store;
-    store.id = id;
-    store.nameStore = id == 0 ? "Mini Mart" : "Corner Shop";
-    for (int32_t level = 0; level < 10; ++level)
-      store.DataOfflineRewards.push_back({level, 10 + level, 5000, level == 2 ? 0 : 100 * (level + 1)});
-    config->Stores.push_back(store);
-  }
-  return config;
-}
-
-// The map scene made in code over one data folder: the currencies, the offline-income holder, the
-// map coordinator and two blocks loaded by the offline-income manager. Store 1 is open, and played
-// last.
-class WorldMapIncomeTest : public testing::GameTest {
- protected:
-  void OpenMap(int32_t interval = 60) {
-    Store().SetInt("Level0", 1);
-    Store().SetInt("alreadyTutStoreUnlock0", 1);
-    Store().SetInt("SceneBeforeExitGame", 1);
-    auto& assets = sharedvars::SharedAssets::Current();
-    money = &assets.Create<sharedvars::ScriptableInt>("SO_PlayerMoney", "money");
-    money->SetPersistence(sharedvars::Persistence::Currency());
-    auto& gem = assets.Create<sharedvars::ScriptableInt>("SO_PlayerGem", "gem");
-    engine::GameObject& registry = engine::GameObject::Create("Registry");
-    registry.SetActive(false);
-    auto& global = registry.AddComponent<GlobalSO>();
-    global.listAsset.emplace_back(money);
-    global.listAsset.emplace_back(&gem);
-    registry.SetActive(true);
-
-    engine::GameObject& holder = engine::GameObject::Create("RewardOffline");
-    holder.SetActive(false);
-    ASSERT_TRUE(testing::SetEditorField(holder.AddComponent<PlayerRewardOffline>(), "_offlineRewardConfig",
-                                        std::shared_ptr<const OfflineRewardConfig>(MapConfig(interval))));
-    holder.SetActive(true);
-    engine::GameObject::Create("Map").AddComponent<ManagerTransferMap>();
-    engine::GameObject& manager = engine::GameObject::Create("Blocks");
-    manager.SetActive(false);
-    auto& offline = manager.AddComponent<ManagerRewardOffline>();
-    blocks.clear();
-    for (int32_t id : {0, 1}) {
-      auto& block = engine::GameObject::Create("Block" + std::to_string(id)).AddComponent<StoreBlock>();
-      block.idStore = id;
-      offline._blocks.emplace_back(&block);
-      blocks.push_back(&block);
-    }
-    manager.SetActive(true);
-    runtime->Step(testing::kFrame);
-  }
-
-  OfflineRewardData Saved() {
-    std::optional<OfflineRewardData> data =
-        engine::FromJsonText<OfflineRewardData>(Store().GetString("data_reward_offline"), nullptr);
-    EXPECT_TRUE(data.has_value());
-    return data.value_or(OfflineRewardData{});
-  }
-  void Frames(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / testing::kFrame + 0.5f); ++i)
-      runtime->Step(testing::kFrame);
-  }
-
-  sharedvars::ScriptableInt* money = nullptr;
-  std::vector<StoreBlock*> blocks;
-};
+using testing::kT0;
+using testing::WorldMapIncomeTest;
 
 TEST_F(WorldMapIncomeTest, IncomeBanksAcrossRestartsByTheWallClockAndTheStorePlayedLastNeverTicks) {
   UseWallClock(kT0);

@@ -70,8 +70,8 @@ class CustomerStoreTest : public GameTest {
                    {"id": 12, "name": "Heart", "active": false}]}]})");
   }
 
-  // Builds the store; `exitPoints` exit points in a row at z = -10.
-  void BuildStore(int32_t maxClients = 5, int exitPoints = 2, int32_t sceneId = 1) {
+  // The frame pump, the floor (unless useFloor is cleared) and the "Customer" pool.
+  void MakeCustomerPool() {
     engine::GameObject::Create("KSystem").AddComponent<KSystem>();
     if (useFloor)
       engine::NavMesh::Current().SetSurface(
@@ -83,6 +83,12 @@ class CustomerStoreTest : public GameTest {
     vn::corelib::KPoolPrefab prefab{{}, {customerTemplate}};
     pools.AddComponent<vn::corelib::KPool>().SetPrefabPool({prefab});
     pools.SetActive(true);
+  }
+
+  // Builds the store; `exitPoints` exit points in a row at z = -10.
+  void BuildStore(int32_t maxClients = 5, int exitPoints = 2, int32_t sceneId = 1) {
+    MakeCustomerPool();
+    if (!customerTemplate) return;
 
     engine::GameObject& exit = engine::GameObject::Create("Spawner");
     exit.SetActive(false);
