@@ -236,10 +236,14 @@ bool Autopilot::WalkTo(engine::Vector3 target) {
 }
 
 std::optional<engine::Vector3> Autopilot::PadTarget() const {
-  if (_player->CurrentMoney() <= 0) return std::nullopt;
+  // A pad takes money only while the player stands on it from the moment of entering: money earned
+  // while standing there is not taken. So the pad is walked to once the wallet covers what it still
+  // asks, and one entry pays it.
+  const int32_t money = _player->CurrentMoney();
   for (const auto& ref : _pads) {
     const Kestrolane::BuyZone* pad = ref.Get();
-    if (pad != nullptr && IsShown(*pad) && pad->MoneyRemain() > 0) return StandPoint(pad->GetGameObject());
+    if (pad != nullptr && IsShown(*pad) && pad->MoneyRemain() > 0 && pad->MoneyRemain() <= money)
+      return StandPoint(pad->GetGameObject());
   }
   return std::nullopt;
 }
