@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,15 +119,19 @@ TEST_F(StorePlayTest, TheAutopilotKeepsCollectingTheDeskPileSoSalesBuyEveryZone)
   EXPECT_GE(result.served, 50) << text;
   // The upgrade and staff rooms' zones switch on money and speed pickups; nobody takes them here
   // (their offer panels are not in the store), so each runs out.
-  std::smatch pickups;
-  ASSERT_TRUE(std::regex_search(text, pickups,
-                                std::regex("pickups \\(placed/taken\\): money=(\\d+)/(\\d+) "
-                                           "speed=(\\d+)/(\\d+) cleaner=0/0\n")))
+  const size_t line = text.find("\npickups (placed/taken): ");
+  ASSERT_NE(line, std::string::npos) << text;
+  int money[2] = {}, speed[2] = {}, cleaner[2] = {};
+  ASSERT_EQ(
+      std::sscanf(text.c_str() + line, "\npickups (placed/taken): money=%d/%d speed=%d/%d cleaner=%d/%d",
+                  &money[0], &money[1], &speed[0], &speed[1], &cleaner[0], &cleaner[1]),
+      6)
       << text;
-  EXPECT_GT(std::stoi(pickups[1]), 0) << text;
-  EXPECT_EQ(pickups[2], "0") << text;
-  EXPECT_GT(std::stoi(pickups[3]), 0) << text;
-  EXPECT_EQ(pickups[4], "0") << text;
+  EXPECT_GT(money[0], 0) << text;
+  EXPECT_EQ(money[1], 0) << text;
+  EXPECT_GT(speed[0], 0) << text;
+  EXPECT_EQ(speed[1], 0) << text;
+  EXPECT_EQ(cleaner[0], 0) << "no cleaner pickups without a cleaner\n" << text;
 }
 
 TEST_F(StorePlayTest, ASecondRunOnTheSameDataReopensTheStoreWhereTheFirstEnded) {
