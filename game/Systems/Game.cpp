@@ -180,6 +180,11 @@ void Game::OnSpawned(GoodsHolder* holder) {
   if (auto* generator = dynamic_cast<GoodsGenerator*>(holder)) GoodsSpawners.emplace_back(generator);
   if (auto* opening = dynamic_cast<Opening*>(holder)) opening->Init();
   if (auto* table = dynamic_cast<Table*>(holder)) AddTable(table);
+  if (auto* booth = dynamic_cast<ExperienceBooth*>(holder)) _experienceBooth->emplace_back(booth);
+  if (auto* stand = dynamic_cast<ParkCart*>(holder)) {
+    _parkCarts->emplace_back(stand);
+    stand->InitParkCart();
+  }
   int32_t* entry = ProgressEntry();
   if (entry == nullptr) return;
   PurchaseProgress = *entry + 1;
@@ -194,6 +199,8 @@ void Game::OpenZone(GoodsHolder* holder) {
     UpdateClientSpawner();
   }
   if (auto* table = dynamic_cast<Table*>(holder)) AddTable(table);
+  if (auto* booth = dynamic_cast<ExperienceBooth*>(holder)) _experienceBooth->emplace_back(booth);
+  if (auto* stand = dynamic_cast<ParkCart*>(holder)) _parkCarts->emplace_back(stand);
   UpdateStateSpeed();
 }
 
@@ -219,7 +226,9 @@ void Game::UpdateCashierForShelf() {
     return;
   }
   for (const engine::Ref<Shelf>& shelf : *_shelves) {
-    if (shelf) shelf->InitCashier(_cashRegisters, spawner);
+    if (!shelf) continue;
+    shelf->InitCashier(_cashRegisters, spawner);
+    if (shelf->isFroster) shelf->InitTable(_tables, spawner);
   }
 }
 
