@@ -110,6 +110,8 @@ void Autopilot::Refresh() {
   _player = players.empty() ? engine::Ref<Kestrolane::Player>() : players.front();
   const auto sticks = FindAll<joystick::Joystick>();
   _joystick = sticks.empty() ? engine::Ref<joystick::Joystick>() : sticks.front();
+  // Looked up by tag over every object: once per refresh, not once a frame.
+  _camera = engine::Ref<engine::Camera>(engine::Camera::Main());
   _moneyAreas = FindAll<Kestrolane::MoneyArea>();
   _freePiles = FindAll<Kestrolane::MoneyHolder>();
   _workingSpots = FindAll<Kestrolane::CashierPosition>();
@@ -228,7 +230,7 @@ bool Autopilot::WalkTo(engine::Vector3 target) {
   // The walker heads along the stick's heading plus the camera's yaw (camera-relative input), so
   // the stick takes the wanted heading less that yaw.
   float yaw = 0.0f;
-  if (const engine::Camera* camera = engine::Camera::Main())
+  if (const engine::Camera* camera = _camera.Get())
     yaw = camera->GetGameObject().GetTransform().EulerAngles().y;
   const float heading = (engine::Mathf::Heading(dx, dz) - yaw) * engine::Mathf::kDeg2Rad;
   stick.SetDirection({std::sin(heading), std::cos(heading)});
@@ -236,10 +238,14 @@ bool Autopilot::WalkTo(engine::Vector3 target) {
 }
 
 std::optional<engine::Vector3> Autopilot::PadTarget() const {
-  if (_player->CurrentMoney() <= 0) return std::nullopt;
+  // A pad takes money only while the player stands on it from the moment of entering: money earned
+  // while standing there is not taken. So the pad is walked to once the wallet covers what it still
+  // asks, and one entry pays it.
+  const int32_t money = _player->CurrentMoney();
   for (const auto& ref : _pads) {
     const Kestrolane::BuyZone* pad = ref.Get();
-    if (pad != nullptr && IsShown(*pad) && pad->MoneyRemain() > 0) return StandPoint(pad->GetGameObject());
+    if (pad != nullptr && IsShown(*pad) && pad->MoneyRemain() > 0 && pad->MoneyRemain() <= money)
+      return StandPoint(pad->GetGameObject());
   }
   return std::nullopt;
 }

@@ -8,6 +8,10 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace joystick {
 class Joystick;
 }
@@ -69,6 +73,7 @@ class Autopilot {
   std::optional<StepOff> _stepOff;
   engine::Ref<Kestrolane::Player> _player;
   engine::Ref<joystick::Joystick> _joystick;
+  engine::Ref<engine::Camera> _camera;
   std::vector<engine::Ref<Kestrolane::MoneyArea>> _moneyAreas;
   std::vector<engine::Ref<Kestrolane::MoneyHolder>> _freePiles;
   std::vector<engine::Ref<Kestrolane::CashierPosition>> _workingSpots;

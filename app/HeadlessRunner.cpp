@@ -48,6 +48,7 @@ struct EndState {
   std::vector<StoreReport::Zone> zones;
   int32_t stars = 0;
   int32_t level = 0;
+  StoreReport::Quests quests;
 };
 
 void PrintSummary(std::ostream& out, const RunResult& result, const StoreReport& report,
@@ -59,6 +60,14 @@ void PrintSummary(std::ostream& out, const RunResult& result, const StoreReport&
   for (const StoreReport::Zone& zone : end.zones) out << " " << zone.id << (zone.open ? ":open" : ":locked");
   out << "\n";
   out << "served=" << report.Served() << " stars=" << end.stars << " level=" << end.level << "\n";
+  out << "quests: " << end.quests.done << "/" << end.quests.count << " done, " << end.quests.claimed
+      << " claimed\n";
+  const std::vector<StoreReport::Pickups>& pickups = report.BonusPickups();
+  out << "pickups (placed/taken):";
+  const char* const kinds[] = {"money", "speed", "cleaner"};  // in the order of TypeBonus
+  for (size_t kind = 0; kind < pickups.size(); ++kind)
+    out << " " << kinds[kind] << "=" << pickups[kind].placed << "/" << pickups[kind].taken;
+  out << "\n";
   out << "flushes=" << result.flushes << " warnings=" << result.warnings << " errors=" << result.errors
       << "\n";
 }
@@ -196,7 +205,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   result.served = report.Served();
   result.openZones = report.OpenZones();
   if (const KitPlay* kit = session.Kit()) result.sold = kit->Sold();
-  const EndState end{report.Zones(), report.Stars(), report.Level()};
+  const EndState end{report.Zones(), report.Stars(), report.Level(), StoreReport::DailyQuests()};
   if (!crashed) runtime.Quit();
   result.flushes = runtime.Preferences().FlushCount();
   result.warnings = session.Warnings();

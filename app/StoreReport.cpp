@@ -5,16 +5,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/Bonus/TriggerBonus.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/Systems/ZonePurchase.h"
+#include "game/UI/DailyQuestSystem.h"
 #include "game/UI/StarLevelSystem.h"
 #include "packages/sharedvars/ScriptableInt.h"
 
 namespace store::app {
+
+namespace {
+
+// A second of the store's 90 frames a second.
+constexpr int64_t kPickupSearchFrames = 90;
+
+}  // namespace
 
 void StoreReport::Observe() {
   if (auto* money = Kestrolane::GlobalSO::GetSO<sharedvars::ScriptableInt>("SO_PlayerMoney")) {
@@ -26,6 +35,8 @@ void StoreReport::Observe() {
     _seenMoney = true;
     _money = now;
   }
+  FollowPickups();
+  if (_frames++ % kPickupSearchFrames == 0) FindPickups();
   const Kestrolane::Game* game = Kestrolane::Game::instance();
   if (game == nullptr) return;
   for (const engine::Ref<Kestrolane::Cashier>& ref : game->CashRegisters()) {
@@ -82,6 +93,46 @@ int32_t StoreReport::Stars() const {
   const std::vector<int32_t>& stars = save->Data.StartLevelData;
   const size_t level = static_cast<size_t>(save->LevelGame);
   return save->LevelGame >= 0 && level < stars.size() ? stars[level] : 0;
+}
+
+void StoreReport::FindPickups() {
+  const engine::Scene& scene = engine::Runtime::Current().Scenes().ActiveScene();
+  for (size_t i = 0; i < scene.RootCount(); ++i) {
+    for (Kestrolane::TriggerBonus* pickup :
+         scene.Root(i).GetGameObject().GetComponentsInChildren<Kestrolane::TriggerBonus>(false)) {
+      if (_livePickups.contains(pickup->InstanceId())) continue;
+      _livePickups.emplace(pickup->InstanceId(), Pickup{engine::Ref<Kestrolane::TriggerBonus>(pickup),
+                                                        pickup->typeBonus, pickup->Duration()});
+      ++_pickups[static_cast<size_t>(pickup->typeBonus)].placed;
+    }
+  }
+}
+
+void StoreReport::FollowPickups() {
+  for (auto it = _livePickups.begin(); it != _livePickups.end();) {
+    if (const Kestrolane::TriggerBonus* pickup = it->second.pickup.Get()) {
+      it->second.timeLeft = pickup->Duration();
+      ++it;
+      continue;
+    }
+    // One that runs out is removed in the frame its time passes below 0, so it was last seen with
+    // less than a frame left; one taken still had more.
+    if (it->second.timeLeft > engine::Runtime::Current().GetTime().DeltaTime())
+      ++_pickups[static_cast<size_t>(it->second.kind)].taken;
+    it = _livePickups.erase(it);
+  }
+}
+
+StoreReport::Quests StoreReport::DailyQuests() {
+  Quests quests;
+  const Kestrolane::DailyQuestSystem* system = Kestrolane::DailyQuestSystem::instance();
+  if (system == nullptr) return quests;
+  for (const Kestrolane::DailyQuestSystem::DailyQuestState& quest : system->dailyQuests) {
+    ++quests.count;
+    quests.done += quest.isCompleted ? 1 : 0;
+    quests.claimed += quest.isClaimed ? 1 : 0;
+  }
+  return quests;
 }
 
 std::string StoreReport::ProgressLine(double seconds) const {

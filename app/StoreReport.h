@@ -8,10 +8,12 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
+#include "game/Bonus/ManagerBonus.h"
 
 namespace Kestrolane {
 class Cashier;
-}
+class TriggerBonus;
+}  // namespace Kestrolane
 
 namespace store::app {
 
@@ -23,6 +25,17 @@ class StoreReport {
   struct Zone {
     int32_t id = 0;
     bool open = false;
+  };
+  // The day's quests of the quest system (none without one).
+  struct Quests {
+    int32_t count = 0;
+    int32_t done = 0;
+    int32_t claimed = 0;
+  };
+  // Bonus pickups of one kind seen on the floor, and those removed before their time ran out.
+  struct Pickups {
+    int32_t placed = 0;
+    int32_t taken = 0;
   };
 
   StoreReport() = default;
@@ -44,6 +57,9 @@ class StoreReport {
   // without either).
   int32_t Stars() const;
   int32_t Level() const;
+  static Quests DailyQuests();
+  // By kind, in the order of ManagerBonus::TypeBonus.
+  const std::vector<Pickups>& BonusPickups() const { return _pickups; }
 
   // "t=03:00 money=145 zones=4/9 served=7"
   std::string ProgressLine(double seconds) const;
@@ -62,6 +78,19 @@ class StoreReport {
     int32_t money = 0;
   };
   std::unordered_map<int32_t, std::unique_ptr<Desk>> _desks;
+
+  // New pickups are looked for once a second (they live far longer); the ones found are followed
+  // every frame, so the frame one is removed is known with the time it had left.
+  void FindPickups();
+  void FollowPickups();
+  struct Pickup {
+    engine::Ref<Kestrolane::TriggerBonus> pickup;
+    Kestrolane::ManagerBonus::TypeBonus kind;
+    float timeLeft = 0.0f;
+  };
+  std::unordered_map<int32_t, Pickup> _livePickups;
+  std::vector<Pickups> _pickups = std::vector<Pickups>(3);
+  int64_t _frames = 0;
 };
 
 }  // namespace store::app

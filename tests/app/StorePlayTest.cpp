@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,16 +41,19 @@ class StorePlayTest : public ::testing::Test {
     text = out.str();
     return result;
   }
-  // Replaces the first `from` in a content file by `to`.
-  void Edit(const std::string& file, const std::string& from, const std::string& to) const {
+  // Replaces the first `from` in a content file by `to`, or every one with `all`.
+  void Edit(const std::string& file, const std::string& from, const std::string& to, bool all = false) const {
     const std::filesystem::path path = root / "content" / file;
     std::ifstream in(path);
     std::stringstream content;
     content << in.rdbuf();
     std::string edited = content.str();
-    const size_t at = edited.find(from);
+    size_t at = edited.find(from);
     ASSERT_NE(at, std::string::npos) << from;
-    edited.replace(at, from.size(), to);
+    do {
+      edited.replace(at, from.size(), to);
+      at = all ? edited.find(from, at + to.size()) : std::string::npos;
+    } while (at != std::string::npos);
     std::ofstream(path, std::ios::trunc) << edited;
   }
   std::vector<std::string> Lines() const {
@@ -78,6 +82,10 @@ TEST_F(StorePlayTest, ARunPrintsALinePerMinuteAndASummaryTheSameForTheSameArgume
   EXPECT_EQ(first.sceneIndex, 2) << "the loading scene opened the first store";
   EXPECT_NE(text.find("zones: 1:open 2:open"), std::string::npos) << "the free pile buys the first pad\n"
                                                                   << text;
+  EXPECT_NE(text.find("\nquests: "), std::string::npos) << text;
+  EXPECT_NE(text.find("\npickups (placed/taken): money=0/0 speed=0/0 cleaner=0/0\n"), std::string::npos)
+      << "no pickups before the late zones\n"
+      << text;
 
   const std::string once = text;
   Run(options);
@@ -90,8 +98,9 @@ TEST_F(StorePlayTest, TheAutopilotCollectsTheFreePileWhateverTheCameraYaw) {
     SCOPED_TRACE(yaw);
     std::filesystem::remove_all(root / "content");
     std::filesystem::copy(STORE_CONTENT_DIR, root / "content", std::filesystem::copy_options::recursive);
+    // The main camera and the virtual cameras its brain shows turn alike.
     Edit("scenes/Store0.scene.json", "\"rotation\": [45, 0, 0]",
-         std::string("\"rotation\": [45, ") + yaw + ", 0]");
+         std::string("\"rotation\": [45, ") + yaw + ", 0]", true);
     // A quarter minute: the pile is collected, and no desk sale has added to it yet.
     const RunResult result = Run(Options(0.25));
     EXPECT_EQ(result.exitCode, 0) << result.error;
@@ -100,12 +109,29 @@ TEST_F(StorePlayTest, TheAutopilotCollectsTheFreePileWhateverTheCameraYaw) {
 }
 
 TEST_F(StorePlayTest, TheAutopilotKeepsCollectingTheDeskPileSoSalesBuyEveryZone) {
-  // A collection starts only on entering the money area: bills landing while the player stands
-  // there wait until it steps off and back on. Without that the store stops after its first sale.
-  const RunResult result = Run(Options(4));
+  // A collection starts only on entering the money area, and a pad takes money only from the
+  // moment of entering: bills landing while the player stands there wait until it steps off and
+  // back on, and a pad entered with too little money waits for ever. Without those rules the store
+  // stops after its first sale, or at the first pad dearer than the wallet.
+  const RunResult result = Run(Options(10));
   ASSERT_EQ(result.exitCode, 0) << result.error << "\n" << text;
-  EXPECT_EQ(result.openZones, 6) << text;
-  EXPECT_GE(result.served, 10) << text;
+  EXPECT_EQ(result.openZones, 9) << text;
+  EXPECT_GE(result.served, 50) << text;
+  // The upgrade and staff rooms' zones switch on money and speed pickups; nobody takes them here
+  // (their offer panels are not in the store), so each runs out.
+  const size_t line = text.find("\npickups (placed/taken): ");
+  ASSERT_NE(line, std::string::npos) << text;
+  int money[2] = {}, speed[2] = {}, cleaner[2] = {};
+  ASSERT_EQ(
+      std::sscanf(text.c_str() + line, "\npickups (placed/taken): money=%d/%d speed=%d/%d cleaner=%d/%d",
+                  &money[0], &money[1], &speed[0], &speed[1], &cleaner[0], &cleaner[1]),
+      6)
+      << text;
+  EXPECT_GT(money[0], 0) << text;
+  EXPECT_EQ(money[1], 0) << text;
+  EXPECT_GT(speed[0], 0) << text;
+  EXPECT_EQ(speed[1], 0) << text;
+  EXPECT_EQ(cleaner[0], 0) << "no cleaner pickups without a cleaner\n" << text;
 }
 
 TEST_F(StorePlayTest, ASecondRunOnTheSameDataReopensTheStoreWhereTheFirstEnded) {

@@ -32,4 +32,21 @@ bool SetEditorField(C& component, std::string_view name, const T& value) {
   return setter.found;
 }
 
+// Reads the editor field `name` of `component` into `value`, through its VisitFields. Returns
+// whether a field of that name and a matching type was found.
+template <class C, class T>
+bool GetEditorField(C& component, std::string_view name, T& value) {
+  bool found = false;
+  auto getter = [&](std::string_view field, auto& source) {
+    if constexpr (std::is_assignable_v<T&, decltype(source)>) {
+      if (field == name) {
+        value = source;
+        found = true;
+      }
+    }
+  };
+  component.VisitFields(getter);
+  return found;
+}
+
 }  // namespace Kestrolane::testing
