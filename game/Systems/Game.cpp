@@ -180,6 +180,8 @@ void Game::OnSpawned(GoodsHolder* holder) {
   if (auto* generator = dynamic_cast<GoodsGenerator*>(holder)) GoodsSpawners.emplace_back(generator);
   if (auto* opening = dynamic_cast<Opening*>(holder)) opening->Init();
   if (auto* table = dynamic_cast<Table*>(holder)) AddTable(table);
+  // The customer pace and limit follow the stations bought, as they follow the stations reopened.
+  UpdateStateSpeed();
   int32_t* entry = ProgressEntry();
   if (entry == nullptr) return;
   PurchaseProgress = *entry + 1;
