@@ -110,6 +110,7 @@ void Autopilot::Refresh() {
   _player = players.empty() ? engine::Ref<Kestrolane::Player>() : players.front();
   const auto sticks = FindAll<joystick::Joystick>();
   _joystick = sticks.empty() ? engine::Ref<joystick::Joystick>() : sticks.front();
+  _camera = engine::Ref<engine::Camera>(engine::Camera::Main());
   _moneyAreas = FindAll<Kestrolane::MoneyArea>();
   _freePiles = FindAll<Kestrolane::MoneyHolder>();
   _workingSpots = FindAll<Kestrolane::CashierPosition>();
@@ -228,7 +229,7 @@ bool Autopilot::WalkTo(engine::Vector3 target) {
   // The walker heads along the stick's heading plus the camera's yaw (camera-relative input), so
   // the stick takes the wanted heading less that yaw.
   float yaw = 0.0f;
-  if (const engine::Camera* camera = engine::Camera::Main())
+  if (const engine::Camera* camera = _camera.Get())
     yaw = camera->GetGameObject().GetTransform().EulerAngles().y;
   const float heading = (engine::Mathf::Heading(dx, dz) - yaw) * engine::Mathf::kDeg2Rad;
   stick.SetDirection({std::sin(heading), std::cos(heading)});

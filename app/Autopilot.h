@@ -8,6 +8,10 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace joystick {
 class Joystick;
 }
@@ -37,8 +41,8 @@ class Autopilot {
   Goal CurrentGoal() const { return _goal; }
 
  private:
-  // The scene's player, joystick and the areas the autopilot walks to, found again when the scene
-  // changes and once a second (zones that open bring new areas).
+  // The scene's player, joystick, main camera and the areas the autopilot walks to, found again when the
+  // scene changes and once a second (zones that open bring new areas).
   void Refresh();
   // The stick pointing to the world direction from the player to `target`, or released within
   // reach of it; true once there.
@@ -69,6 +73,7 @@ class Autopilot {
   std::optional<StepOff> _stepOff;
   engine::Ref<Kestrolane::Player> _player;
   engine::Ref<joystick::Joystick> _joystick;
+  engine::Ref<engine::Camera> _camera;
   std::vector<engine::Ref<Kestrolane::MoneyArea>> _moneyAreas;
   std::vector<engine::Ref<Kestrolane::MoneyHolder>> _freePiles;
   std::vector<engine::Ref<Kestrolane::CashierPosition>> _workingSpots;
