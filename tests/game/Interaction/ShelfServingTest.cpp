@@ -101,6 +101,18 @@ class ShelfServingTest : public testing::PlayerFigureTest {
     return shelf;
   }
 
+  // A desk of `points` line points in its own zone, away from the shelf.
+  engine::Ref<Cashier> MakeDesk(int points) {
+    engine::GameObject& object = engine::GameObject::Create("ShelfDesk");
+    Cashier& desk = object.AddComponent<Cashier>();
+    for (int i = 0; i < points; ++i)
+      desk._clientWaitPoints.emplace_back(
+          &engine::GameObject::Create("DeskPoint").AddComponent<ClientTargetPoint>());
+    desk.ZonePurchase =
+        engine::Ref<ZonePurchase>(&engine::GameObject::Create("DeskZone").AddComponent<ZonePurchase>());
+    return engine::Ref<Cashier>(&desk);
+  }
+
   // `count` goods put on the shelf and left to land.
   void Stock(Shelf& shelf, int count) {
     for (int i = 0; i < count; ++i) {
@@ -179,17 +191,7 @@ TEST_F(ShelfServingTest, GoodsComeAtTwoThenFourPointOneThenSixPointTwoSeconds) {
 // added to the shared list later is seen, told of the customer's goods and becomes its station.
 TEST_F(ShelfServingTest, AServedCustomerGoesToTheFirstDeskWithMoreThanThreeFreePoints) {
   auto desks = std::make_shared<std::vector<engine::Ref<Cashier>>>();
-  auto makeDesk = [this](int points) {
-    engine::GameObject& object = engine::GameObject::Create("ShelfDesk");
-    Cashier& desk = object.AddComponent<Cashier>();
-    for (int i = 0; i < points; ++i)
-      desk._clientWaitPoints.emplace_back(
-          &engine::GameObject::Create("DeskPoint").AddComponent<ClientTargetPoint>());
-    desk.ZonePurchase =
-        engine::Ref<ZonePurchase>(&engine::GameObject::Create("DeskZone").AddComponent<ZonePurchase>());
-    return engine::Ref<Cashier>(&desk);
-  };
-  desks->push_back(makeDesk(3));
+  desks->push_back(MakeDesk(3));
   Shelf& shelf = MakeShelf();
   shelf.InitCashier(desks, spawner);
   Stock(shelf, 1);
@@ -200,7 +202,7 @@ TEST_F(ShelfServingTest, AServedCustomerGoesToTheFirstDeskWithMoreThanThreeFreeP
   EXPECT_EQ(client.СurrentTarget.Get(), static_cast<ITarget*>(&shelf));
   EXPECT_TRUE(desks->front()->ZonePurchase->ClientWaitAtCashiers().empty());
 
-  const engine::Ref<Cashier> open = makeDesk(4);
+  const engine::Ref<Cashier> open = MakeDesk(4);
   desks->push_back(open);
   Frames(1);
   EXPECT_EQ(client.СurrentTarget.Get(), static_cast<ITarget*>(open.Get()));
@@ -209,6 +211,36 @@ TEST_F(ShelfServingTest, AServedCustomerGoesToTheFirstDeskWithMoreThanThreeFreeP
   ASSERT_EQ(line.size(), 1u);
   EXPECT_EQ(line[0].Name, "ShelfCustomer");
   EXPECT_EQ(line[0].Type, Type::Pepsi);
+}
+
+// A desk of 4 points has more than 3 free points only while its line is empty: a second served
+// customer stays at the shelf while the first holds a line point, and goes once the first has paid
+// and left it.
+TEST_F(ShelfServingTest, AFourPointDeskTakesASecondCustomerOnlyWhenTheFirstHasLeftItsPoint) {
+  auto desks = std::make_shared<std::vector<engine::Ref<Cashier>>>();
+  const engine::Ref<Cashier> desk = MakeDesk(4);
+  desks->push_back(desk);
+  Shelf& shelf = MakeShelf();
+  shelf.InitCashier(desks, spawner);
+  Stock(shelf, 2);
+  Client& first = MakeCustomer(shelf, 1);
+  Arrive(first);
+  Frames(64 * 3);
+  ASSERT_EQ(first.СurrentTarget.Get(), static_cast<ITarget*>(desk.Get()));
+  ClientTargetPoint* held = desk->_clientWaitPoints[0].Get();
+  held->Add(&first);  // what the first customer's walk to the desk does
+
+  Client& second = MakeCustomer(shelf, 1);
+  Arrive(second);
+  Frames(64 * 3);
+  EXPECT_EQ(Carried(second), 1);
+  EXPECT_EQ(desk->CountPointEmpty(), 3);
+  EXPECT_EQ(second.СurrentTarget.Get(), static_cast<ITarget*>(&shelf));
+
+  held->Clear();  // paid and gone
+  Frames(1);
+  EXPECT_EQ(second.СurrentTarget.Get(), static_cast<ITarget*>(desk.Get()));
+  EXPECT_EQ(desk->ZonePurchase->ClientWaitAtCashiers().size(), 2u);
 }
 
 TEST_F(ShelfServingTest, ACustomerNeedingThreeFromAShelfOfOneWaitsForARefill) {

@@ -56,6 +56,14 @@ class GameTest : public ::testing::Test {
     std::ofstream(file, std::ios::binary) << text;
   }
 
+  // Copies every file of `folder` (a content fixture under tests/) into the content folder, over
+  // the files of the same name.
+  void CopyContent(const std::filesystem::path& folder) const {
+    std::filesystem::copy(
+        folder, root,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+
   // Writes a shared-variable asset file at assets/<name>.asset.json.
   void WriteVariable(const std::string& name, const std::string& kind, const std::string& id,
                      const std::string& extra = {}) const {
