@@ -9,22 +9,28 @@
 
 namespace engine {
 
-// One editor-wired call: a method (see EditorMethods) on the components of an object.
+// One editor-wired call: a method (see EditorMethods) on the components of an object, with the
+// entry's one fixed argument, if any.
 struct ActionCall {
   Ref<GameObject> target;
   std::string method;
+  MethodArgument argument;
 };
 
-// An editor action list without arguments. Content files write it as a list of
+// An editor action list. Content files write it as a list of
 //   {"target": {"ref": object id}, "method": "Name"}
-// with the object in the same file and a method some type registered; anything else is refused.
+// or, for a method of one argument,
+//   {"target": {"ref": object id}, "method": "Name", "argument": value}
+// with a value of true or false, a whole number, a number, a text or {"ref": object id}. The
+// objects are in the same file, and some type registered the method taking that kind of argument
+// (a whole number serves a method taking a number); anything else is refused.
 struct ActionList {
   std::vector<ActionCall> calls;
 
   // Calls each entry in order; an entry whose object is gone is skipped.
   void Invoke() const {
     for (const ActionCall& call : calls) {
-      if (GameObject* object = call.target.Get()) EditorMethods::Call(*object, call.method);
+      if (GameObject* object = call.target.Get()) EditorMethods::Call(*object, call.method, call.argument);
     }
   }
   bool Empty() const { return calls.empty(); }

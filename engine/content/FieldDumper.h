@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +37,9 @@ class FieldDumper {
   static nlohmann::ordered_json Value(const T& field) {
     using namespace plain_record_detail;
     using namespace field_kinds;
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (std::is_same_v<T, std::monostate>) {
+      return nlohmann::ordered_json();
+    } else if constexpr (std::is_enum_v<T>) {
       return static_cast<int64_t>(field);
     } else if constexpr (std::is_same_v<T, float>) {
       return SinglePrecisionNumber(field);
@@ -63,9 +66,12 @@ class FieldDumper {
       auto list = nlohmann::ordered_json::array();
       for (const ActionCall& call : field.calls) {
         const auto* target = call.target.Get();
-        list.push_back({{"target", target ? nlohmann::ordered_json{{"ref", target->InstanceId()}}
-                                          : nlohmann::ordered_json()},
-                        {"method", call.method}});
+        nlohmann::ordered_json entry{{"target", target ? nlohmann::ordered_json{{"ref", target->InstanceId()}}
+                                                       : nlohmann::ordered_json()},
+                                     {"method", call.method}};
+        if (KindOf(call.argument) != ArgumentKind::None)
+          entry["argument"] = std::visit([](const auto& value) { return Value(value); }, call.argument);
+        list.push_back(std::move(entry));
       }
       return list;
     } else if constexpr (IsVector<T>::value) {

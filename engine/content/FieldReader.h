@@ -242,9 +242,11 @@ class FieldReader {
     for (size_t i = 0; i < json.size(); ++i) {
       const std::string entryName = name + "[" + std::to_string(i) + "]";
       const auto& entry = json[i];
-      const bool ok = entry.is_object() && entry.size() == 2 && entry.contains("target") &&
-                      entry.contains("method") && entry["method"].is_string();
-      if (!ok) Expected(entryName, "{\"target\": {\"ref\": id}, \"method\": name}", entry);
+      const bool hasArgument = entry.is_object() && entry.contains("argument");
+      const bool ok = entry.is_object() && entry.size() == (hasArgument ? 3u : 2u) &&
+                      entry.contains("target") && entry.contains("method") && entry["method"].is_string();
+      if (!ok)
+        Expected(entryName, "{\"target\": {\"ref\": id}, \"method\": name[, \"argument\": value]}", entry);
       const std::string method = entry["method"].get<std::string>();
       if (!EditorMethods::Has(method)) _context.Fail(entryName, "unknown method '" + method + "'");
       PendingRef pending;
@@ -254,8 +256,46 @@ class FieldReader {
       pending.target = RefId(entry["target"], pending.name);
       pending.wantsObject = true;
       _context.Refs()->push_back(pending);
-      field.calls.push_back({{}, method});
+      ActionCall call{{}, method, {}};
+      if (hasArgument)
+        call.argument = ReadArgument(entry["argument"], method, entryName + ".argument", pending);
+      if (!EditorMethods::Takes(method, KindOf(call.argument))) {
+        if (!hasArgument) _context.Fail(entryName, "method '" + method + "' needs an argument");
+        _context.Fail(entryName + ".argument", "method '" + method + "' does not take " +
+                                                   std::string(ArgumentKindName(KindOf(call.argument))) +
+                                                   " argument");
+      }
+      field.calls.push_back(std::move(call));
     }
+  }
+
+  // The fixed argument of an action entry; an object reference waits for the loader as the
+  // entry's target does, one step below it. A whole number serves a method taking a number.
+  MethodArgument ReadArgument(const nlohmann::ordered_json& json, const std::string& method,
+                              const std::string& name, PendingRef pending) {
+    if (json.is_boolean()) return json.get<bool>();
+    if (json.is_string()) return json.get<std::string>();
+    if (json.is_number_integer() && !EditorMethods::Takes(method, ArgumentKind::Int)) {
+      if (!FitsFloatingPoint<float>(json.get<double>())) Expected(name, "a number", json);
+      return json.get<float>();
+    }
+    if (json.is_number_integer()) {
+      const bool fits =
+          !json.is_number_unsigned()
+              ? std::in_range<int32_t>(json.get<int64_t>())
+              : json.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+      if (!fits) Expected(name, "a 32-bit whole number", json);
+      return static_cast<int32_t>(json.get<int64_t>());
+    }
+    if (json.is_number()) {
+      if (!FitsFloatingPoint<float>(json.get<double>())) Expected(name, "a number", json);
+      return json.get<float>();
+    }
+    pending.name = name;
+    pending.target = RefId(json, name);
+    pending.nested = {RefStep{}};
+    _context.Refs()->push_back(pending);
+    return Ref<GameObject>();
   }
 
   int64_t RefId(const nlohmann::ordered_json& json, const std::string& name) const {

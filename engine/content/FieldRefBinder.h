@@ -23,9 +23,15 @@ class FieldRefBinder {
   void operator()(std::string_view, T& field) {
     using namespace field_kinds;
     if constexpr (kIsActionList<T>) {
+      // An entry's target has no further step; its object argument has one.
       for (const BoundRef& ref : _refs) {
-        if (ref.field == _index)
-          field.calls[static_cast<size_t>(ref.element)].target = Cast<GameObject>(ref.target);
+        if (ref.field != _index) continue;
+        ActionCall& call = field.calls[static_cast<size_t>(ref.element)];
+        if (ref.nested.empty()) {
+          call.target = Cast<GameObject>(ref.target);
+        } else {
+          call.argument = Cast<GameObject>(ref.target);
+        }
       }
     } else if constexpr (IsRef<T>::value || IsRefList<T>::value) {
       for (const BoundRef& ref : _refs) {

@@ -6,15 +6,42 @@
 
 namespace engine {
 
-void MethodTable::Add(std::string name, std::type_index type, Invoker invoker) {
-  std::vector<Entry>& entries = _entries[std::move(name)];
-  for (const Entry& entry : entries) {
-    if (entry.type == type) return;
+std::string_view ArgumentKindName(ArgumentKind kind) {
+  switch (kind) {
+    case ArgumentKind::None:
+      return "no";
+    case ArgumentKind::Bool:
+      return "a bool";
+    case ArgumentKind::Int:
+      return "a whole-number";
+    case ArgumentKind::Float:
+      return "a number";
+    case ArgumentKind::Text:
+      return "a text";
+    case ArgumentKind::Object:
+      return "an object";
   }
-  entries.push_back({type, std::move(invoker)});
+  return "an unknown";
 }
 
-int32_t MethodTable::Call(GameObject& object, std::string_view name) const {
+void MethodTable::Add(std::string name, std::type_index type, ArgumentKind kind, Invoker invoker) {
+  std::vector<Entry>& entries = _entries[std::move(name)];
+  for (const Entry& entry : entries) {
+    if (entry.type == type && entry.kind == kind) return;
+  }
+  entries.push_back({type, kind, std::move(invoker)});
+}
+
+bool MethodTable::Takes(std::string_view name, ArgumentKind kind) const {
+  const auto found = _entries.find(name);
+  if (found == _entries.end()) return false;
+  for (const Entry& entry : found->second) {
+    if (entry.kind == kind) return true;
+  }
+  return false;
+}
+
+int32_t MethodTable::Call(GameObject& object, std::string_view name, const MethodArgument& argument) const {
   const auto found = _entries.find(name);
   if (found == _entries.end()) return 0;
   // A method may add or remove components: walk a snapshot of weak handles.
@@ -25,8 +52,9 @@ int32_t MethodTable::Call(GameObject& object, std::string_view name) const {
     Component* component = handle.Get();
     if (component == nullptr || component->IsMarkedForDestroy()) continue;
     for (const Entry& entry : found->second) {
+      if (entry.kind != KindOf(argument)) continue;
       bool took = true;  // a method that throws was still the receiver
-      CallHook(*component, found->first.c_str(), [&] { took = entry.invoke(*component); });
+      CallHook(*component, found->first.c_str(), [&] { took = entry.invoke(*component, argument); });
       if (took) {
         ++called;
         break;

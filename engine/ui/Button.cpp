@@ -7,7 +7,7 @@ void Button::Awake() {
   std::vector<ClickEvent::Listener> actions;
   for (const ActionCall& call : _onClick.calls) {
     actions.emplace_back([call] {
-      if (GameObject* object = call.target.Get()) EditorMethods::Call(*object, call.method);
+      if (GameObject* object = call.target.Get()) EditorMethods::Call(*object, call.method, call.argument);
     });
   }
   OnClick.SetEditorActions(std::move(actions));

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "CoreLib/Runtime/System/KPool.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -11,7 +10,6 @@
 #include "engine/world/physics/Collider.h"
 #include "game/Box/Box.h"
 #include "game/Client/Client.h"
-#include "game/Interaction/MoneyPile.h"
 #include "game/Interaction/StationPoints.h"
 #include "game/Interaction/Table.h"
 #include "game/Item/Goods.h"
@@ -31,8 +29,6 @@ namespace Kestrolane {
 
 namespace {
 
-constexpr int32_t kBillsPerPayment = 3;
-constexpr float kCollectFlightSeconds = 0.1f;
 constexpr const char* kSellGoodFirst = "SellGoodFirst";
 constexpr const char* kSellGoodDone = "SellGoodDone";
 constexpr const char* kScanBeep = "S_ScanBeep";
@@ -61,7 +57,7 @@ void Cashier::Start() {
   const Game* game = Game::instance();
   const float wait =
       game != nullptr && game->CashierConfig ? game->CashierConfig->TimeClientWaitAtCashier : 0.0f;
-  _waitMoveMoney.emplace(wait);
+  _timeMoveMoney = wait;
   _delayMove.emplace(_mover.DelayBetweenGoodsMove());
 }
 
@@ -73,7 +69,7 @@ bool Cashier::TryAddGoods(Goods* goods) {
 }
 
 bool Cashier::IsFull() {
-  return MoneyPile::IsFull(_moneyPositionOptions, static_cast<int64_t>(_monies.size()));
+  return _pile.IsFull();
 }
 
 void Cashier::SetGoodsPosition(Goods* goods) {
@@ -91,32 +87,9 @@ void Cashier::ShowEffectOpenZone() {
   ArcadeIdleHelper::ShowOpeningEffect(GetTransform(), true);
 }
 
-engine::Transform& Cashier::PileStart() {
-  engine::Transform* start = _moneyPositionOptions.StartItemPoint();
-  return start != nullptr ? *start : GetTransform();
-}
-
 engine::Transform& Cashier::BoxParent() {
   engine::GameObject* point = _boxPoint.Get();
   return point != nullptr ? point->GetTransform() : GetTransform();
-}
-
-engine::Vector3 Cashier::NextMoneyPosition() const {
-  const engine::Transform* start = _moneyPositionOptions.StartItemPoint();
-  const engine::Vector3 origin = start != nullptr ? start->Position() : GetTransform().Position();
-  engine::Vector3 top = origin;
-  for (auto it = _monies.rbegin(); it != _monies.rend(); ++it) {
-    if (const Money* bill = it->Get()) {
-      top = bill->TargetPosition();
-      break;
-    }
-  }
-  return MoneyPile::NextPosition(_moneyPositionOptions, static_cast<int64_t>(_monies.size()), top, origin);
-}
-
-void Cashier::PushBill(Money& bill, engine::Vector3 position) {
-  bill.SetTargetPosition(position);
-  _monies.emplace_back(&bill);
 }
 
 // --- Working spot and reception -----------------------------------------------------------------
@@ -279,18 +252,11 @@ engine::RoutineHandle Cashier::Pay(engine::Ref<Client> client, int32_t price, en
 }
 
 engine::Routine Cashier::MoveMoney(int32_t price, engine::Ref<Client> client, engine::Ref<Table> table) {
-  for (int32_t i = 0; i < kBillsPerPayment; ++i) {
-    if (Client* payer = client.Get()) {
-      const engine::Vector3 position = NextMoneyPosition();
-      if (Money* bill = payer->RemoveMoney(&PileStart(), position, false)) PushBill(*bill, position);
-    }
-    co_await *_waitMoveMoney;
-  }
+  co_await _pile.TakeBills(client, _timeMoveMoney);
   // The price, the line record and the save land together: a payment cut short before this point
   // is made again by the customer restored in line, and is never counted twice.
-  _moneyReal += price;
   if (Kestrolane::ZonePurchase* zone = ZonePurchase.Get()) zone->ReduceClientCashier.Raise();
-  MoneyInscrease.Raise(_moneyReal, static_cast<int32_t>(_monies.size()));
+  _pile.Credit(price);
   Client* payer = client.Get();
   if (payer != nullptr) {
     if (table) {
@@ -309,35 +275,13 @@ engine::Routine Cashier::MoveMoney(int32_t price, engine::Ref<Client> client, en
 // --- Collection ---------------------------------------------------------------------------------
 
 void Cashier::EnterMoneyArea(engine::Ref<Player> player) {
-  if (_serveJob.IsRunning()) return;
-  _serveJob = StartRoutine(Collect(std::move(player)));
-}
-
-engine::Routine Cashier::Collect(engine::Ref<Player> player) {
-  const engine::Action<int32_t> onStep = [desk = engine::Ref<Cashier>(this)](int32_t added) {
-    Cashier* live = desk.Get();
-    if (live == nullptr) return;
-    live->_moneyReal -= added;
-    live->MoneyInscrease.Raise(live->_moneyReal, static_cast<int32_t>(live->_monies.size()));
-  };
-  co_await StartRoutine(ArcadeIdleHelper::ServeMoney(*this, _monies, std::move(player), _moneyReal,
-                                                     PileStart(), kCollectFlightSeconds, onStep));
-  MoneyInscrease.Raise(_moneyReal, static_cast<int32_t>(_monies.size()));
+  _pile.Collect(std::move(player));
 }
 
 // --- Restore ------------------------------------------------------------------------------------
 
 void Cashier::CreateMoney(int32_t amountMoney, int32_t amountVirtual) {
-  _moneyReal = amountMoney;
-  for (int32_t i = 0; i < amountVirtual && _moneyTemplate; ++i) {
-    const engine::Vector3 position = NextMoneyPosition();
-    Money* bill = vn::corelib::KPool::Get<Money>(_moneyTemplate->Name(), &PileStart());
-    if (bill == nullptr) continue;
-    bill->GetGameObject().SetActive(true);
-    bill->GetTransform().SetPosition(position);
-    bill->GetTransform().SetRotation(engine::Quaternion::Identity());
-    PushBill(*bill, position);
-  }
+  _pile.Restore(amountMoney, amountVirtual);
 }
 
 void Cashier::Init() {

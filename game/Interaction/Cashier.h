@@ -16,6 +16,7 @@
 #include "game/Component/ItemHolderOptions.h"
 #include "game/Interaction/IInteractionArea.h"
 #include "game/Interaction/IShelf.h"
+#include "game/Interaction/StationPile.h"
 #include "game/Item/GoodsHolder.h"
 #include "game/Model/ClientWaitAtCashier.h"
 #include "game/TargetPoints/ITarget.h"
@@ -75,11 +76,11 @@ class Cashier : public GoodsHolder, public IInteractionArea, public ITarget, pub
   void SetIsCashier(bool isCashier) { _isCashier = isCashier; }
   bool IsCashier() const { return _isCashier; }
 
-  int32_t MoneyReal() const { return _moneyReal; }
-  const std::vector<engine::Ref<Money>>& Monies() const { return _monies; }
-  bool IsCollecting() const { return _serveJob.IsRunning(); }
+  int32_t MoneyReal() const { return _pile.MoneyReal(); }
+  const std::vector<engine::Ref<Money>>& Monies() const { return _pile.Monies(); }
+  bool IsCollecting() const { return _pile.IsCollecting(); }
   // The next place on the pile.
-  engine::Vector3 NextMoneyPosition() const;
+  engine::Vector3 NextMoneyPosition() const { return _pile.NextPosition(); }
 
   engine::Event<> HaveReception;
   engine::Event<Client*> ClientPaid;
@@ -124,32 +125,27 @@ class Cashier : public GoodsHolder, public IInteractionArea, public ITarget, pub
   bool IsOnPaymentPoint(const Client& client) const;
   void StartService(Client& client);
   void Beep() const;
-  engine::Transform& PileStart();
   engine::Transform& BoxParent();
 
   engine::Routine FormBox(engine::Ref<Client> client);
   engine::Routine PackingBox(engine::Ref<Box> box, engine::Ref<Client> client, int32_t price);
   engine::RoutineHandle Pay(engine::Ref<Client> client, int32_t price, engine::Ref<Table> table);
   engine::Routine MoveMoney(int32_t price, engine::Ref<Client> client, engine::Ref<Table> table);
-  engine::Routine Collect(engine::Ref<Player> player);
   engine::Routine WaitToInit();
   // One saved line customer back on `point` with one goods of its saved kind; false when none
   // could be spawned.
   bool RestoreClient(const ClientWaitAtCashier& record, ClientTargetPoint& point);
-  // Pushes one bill onto the pile at `position`.
-  void PushBill(Money& bill, engine::Vector3 position);
 
   engine::Event<> _entered;
   engine::Event<> _exited;
-  engine::RoutineHandle _serveJob;
   engine::RoutineHandle _serviceRoutine;
   bool _isCashier = false;
-  std::vector<engine::Ref<Money>> _monies;
   std::vector<engine::Ref<Table>> _tables;
   engine::Ref<ClientSpawner> _clientSpawner;
-  std::optional<engine::WaitForSeconds> _waitMoveMoney;
+  // Seconds between two bills of a payment.
+  float _timeMoveMoney = 0.0f;
   std::optional<engine::WaitForSeconds> _delayMove;
-  int32_t _moneyReal = 0;
+  StationPile _pile{*this, _moneyPositionOptions, _moneyTemplate, StationPile::Layout::Bounded};
 };
 
 }  // namespace Kestrolane

@@ -23,6 +23,10 @@ class MoneyAreaBooth : public engine::Behaviour {
   void VisitFields(V& v) {
     v("_booth", _booth);
   }
+
+ protected:
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
 };
 
 }  // namespace Kestrolane

@@ -3,9 +3,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/Item/GoodsHolder.h"
 
 namespace Kestrolane {
+
+class Froster;
 
 // The drink machine's money area: the player stepping on it collects the machine's pile. Unlike
 // the desk's and the tables' areas it is no zone for the feedback components.
@@ -15,13 +16,17 @@ class MoneyAreaFroster : public engine::Behaviour {
   engine::Event<> Entered;
   engine::Event<> Exited;
 
-  // Editor field: the drink machine, a holder with its own money pile.
-  engine::Ref<GoodsHolder> _froster;
+  // Editor field.
+  engine::Ref<Froster> _froster;
 
   template <class V>
   void VisitFields(V& v) {
     v("_froster", _froster);
   }
+
+ protected:
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
 };
 
 }  // namespace Kestrolane

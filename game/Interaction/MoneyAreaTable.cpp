@@ -1,20 +1,16 @@
 #include "game/Interaction/MoneyAreaTable.h"
 
-#include "engine/world/physics/Collider.h"
+#include "game/Interaction/MoneyAreaTrigger.h"
 #include "game/Interaction/Table.h"
-#include "game/Player/Player.h"
 
 namespace Kestrolane {
 
 void MoneyAreaTable::OnTriggerEnter(engine::Collider& other) {
-  Player* player = other.GetComponent<Player>();
-  if (player == nullptr) return;
-  if (Table* table = _table.Get()) table->EnterMoneyArea(engine::Ref<Player>(player));
+  EnterMoneyArea(other, _table);
 }
 
 void MoneyAreaTable::OnTriggerExit(engine::Collider& other) {
-  if (other.GetComponent<Player>() == nullptr) return;
-  if (Table* table = _table.Get()) table->ExitMoneyArea();
+  ExitMoneyArea(other, _table);
 }
 
 }  // namespace Kestrolane

@@ -29,7 +29,6 @@ class SaveMoneyAtZone : public engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
- private:
   engine::Ref<GoodsHolder> _goodsHolder;
 };
 

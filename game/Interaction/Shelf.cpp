@@ -10,9 +10,11 @@
 #include "engine/world/physics/Collider.h"
 #include "game/Client/Client.h"
 #include "game/Interaction/Cashier.h"
+#include "game/Interaction/Froster.h"
 #include "game/Interaction/StationPoints.h"
 #include "game/Item/Goods.h"
 #include "game/Manager/AudioManager.h"
+#include "game/Manual/SystemTutorial.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/ArcadeIdleHelper.h"
@@ -113,6 +115,17 @@ void Shelf::InitCashier(StationList<Cashier> cashiers, Kestrolane::ClientSpawner
   _clientSpawner = engine::Ref<Kestrolane::ClientSpawner>(clientSpawner);
 }
 
+Froster* Shelf::Froster() const {
+  return _froster.Get();
+}
+
+void Shelf::InitTable(StationList<Table> tables, Kestrolane::ClientSpawner* clientSpawner) {
+  if (!tables) throw std::invalid_argument("tables");
+  if (clientSpawner == nullptr) throw std::invalid_argument("clientSpawner");
+  _tables = std::move(tables);
+  _clientSpawner = engine::Ref<Kestrolane::ClientSpawner>(clientSpawner);
+}
+
 bool Shelf::IsFull() {
   if (isSpecial) {
     return std::none_of(_spawnPoints.begin(), _spawnPoints.end(),
@@ -188,7 +201,15 @@ bool Shelf::TryAddGoods(Goods* goods) {
   if (!isMoveGoods) return false;
   _goods.push_back(engine::Ref<Goods>(goods));
   ReportGoods();
+  if (Kestrolane::Froster* machine = _froster.Get()) {
+    ReportCupCount();
+    machine->CheckFillCupFirstTime();
+  }
   return true;
+}
+
+void Shelf::ReportCupCount() {
+  if (Kestrolane::Froster* machine = _froster.Get()) machine->AmountGoodsChange.Raise(GoodsCount());
 }
 
 void Shelf::ReportGoods() {
@@ -211,6 +232,8 @@ void Shelf::ShowEffectOpenZone() {
 
 void Shelf::Start() {
   _playerRef = GlobalSO::GetSO<ScriptablePlayer>("SO_PlayerRef");
+  _froster = engine::Ref<Kestrolane::Froster>(GetComponent<Kestrolane::Froster>());
+  ReportCupCount();
 }
 
 // --- Filling ------------------------------------------------------------------------------------
@@ -263,6 +286,7 @@ void Shelf::OnTriggerEnter(engine::Collider& other) {
   if (!other.GetGameObject().ActiveInHierarchy()) return;
   if (Player* player = other.GetComponent<Player>()) {
     StartFillShelf(player->Inventory());
+    if (isFroster) HideCupHint(*player);
     _entered.Raise();
     return;
   }
@@ -279,6 +303,23 @@ void Shelf::OnTriggerExit(engine::Collider& other) {
     return;
   }
   if (Client* client = other.GetComponent<Client>()) ReleaseClient(*client);
+}
+
+void Shelf::HideCupHint(const Player& player) {
+  const SaveSystem* save = SaveSystem::Instance();
+  const std::string key =
+      std::string(Constants::TutFroster) + std::to_string(save != nullptr ? save->LevelGame : 0);
+  engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
+  const Kestrolane::Inventory* stack = player.Inventory();
+  if (preferences.GetInt(key) != 0 || stack == nullptr || stack->IsEmpty()) return;
+  if (const Game* game = Game::instance()) {
+    if (SystemTutorial* tutorial = game->SystemTutorial.Get()) {
+      tutorial->HideArrow();
+      tutorial->HideTextTut();
+    }
+  }
+  preferences.SetInt(key, 1);
+  preferences.Flush();
 }
 
 engine::Routine Shelf::RegisterClient(engine::Ref<Client> client, bool restored) {
@@ -337,12 +378,14 @@ engine::Routine Shelf::SetClientInventory(engine::Ref<Client> client, int32_t ne
       co_await pause;
       continue;
     }
+    if (Kestrolane::Froster* machine = _froster.Get()) {
+      ClientWait.Raise(goods);
+      co_await engine::WaitForSeconds(machine->timeWaitMakeGood);
+    }
     Client* customer = client.Get();
     if (customer == nullptr) {
       // A customer gone without leaving the trigger: the goods it popped is the shelf's again.
-      _goods.push_back(visit->inHand);
-      visit->inHand = {};
-      ReportGoods();
+      TakeBack(*visit);
       co_return;
     }
     Kestrolane::Inventory* stack = customer->Inventory();
@@ -360,9 +403,35 @@ engine::Routine Shelf::SetClientInventory(engine::Ref<Client> client, int32_t ne
     }
   }
   visit->finished = true;
-  StartRoutine(InitCashier(client));
-  UpdateClientsPoints();
-  if (ZonePurchase* zone = _zonePurchase.Get()) zone->RemoveClientWaitAtShelf(1, ClientPointCount());
+  if (Kestrolane::Froster* machine = _froster.Get()) {
+    // One price per visit: that of the first goods carried, whatever the number of cups.
+    const Kestrolane::Inventory* stack = client->Inventory();
+    const Goods* first = stack != nullptr && !stack->Items().empty() ? stack->Items().front().Get() : nullptr;
+    machine->Pay(client, first != nullptr ? first->Price() : 0);
+  } else {
+    StartRoutine(InitCashier(client));
+    UpdateClientsPoints();
+    if (ZonePurchase* zone = _zonePurchase.Get()) zone->RemoveClientWaitAtShelf(1, ClientPointCount());
+  }
+  ReportCupCount();
+}
+
+void Shelf::TakeBack(ClientVisit& visit) {
+  Goods* goods = visit.inHand.Get();
+  visit.inHand = {};
+  if (goods == nullptr) return;
+  _goods.push_back(engine::Ref<Goods>(goods));
+  ReportGoods();
+  // A cup the machine was making goes back to its place on the counter.
+  if (Kestrolane::Froster* machine = _froster.Get()) {
+    machine->ReturnCup(*goods);
+    const engine::Transform* place = goods->GetTransform().Parent();
+    if (isSpecial) {
+      if (place != nullptr) Move(goods, place->Position());
+    } else {
+      Move(goods, goods->TargetLocalPosition());
+    }
+  }
 }
 
 void Shelf::FreePlace(const Goods* goods) {
@@ -395,11 +464,7 @@ void Shelf::ReleaseClient(Client& client) {
   _visits.erase(found);
   if (visit->routine.IsRunning()) StopRoutine(visit->routine);
   // The goods it had popped never left its cell: it is the shelf's again, on top.
-  if (visit->inHand) {
-    _goods.push_back(visit->inHand);
-    visit->inHand = {};
-    ReportGoods();
-  }
+  TakeBack(*visit);
   if (!visit->finished && !isFroster) {
     if (ZonePurchase* zone = _zonePurchase.Get()) zone->RemoveClientWaitAtShelf(1, ClientPointCount());
   }

@@ -25,8 +25,11 @@ namespace Kestrolane {
 
 class Cashier;
 class Client;
+class Froster;
 class Goods;
 class Inventory;
+class Player;
+class Table;
 class ZonePurchase;
 
 // The station where goods of one family are displayed and where customers take what they want.
@@ -55,6 +58,13 @@ class Shelf : public GoodsHolder, public IInteractionArea, public ITarget, publi
   // Keeps the scene's desk list itself (desks added later are seen) and the spawner. Throws
   // std::invalid_argument naming "cashiers" or "clientSpawner" when one is missing.
   void InitCashier(StationList<Cashier> cashiers, Kestrolane::ClientSpawner* clientSpawner);
+  // A drink-machine counter keeps the scene's table list itself, for the customers the machine
+  // sends to eat, and the spawner. Throws std::invalid_argument naming "tables" or "clientSpawner"
+  // when one is missing.
+  void InitTable(StationList<Table> tables, Kestrolane::ClientSpawner* clientSpawner);
+  const StationList<Table>& Tables() const { return _tables; }
+  // The drink machine on this object, or null.
+  Kestrolane::Froster* Froster() const;
   Kestrolane::ClientSpawner* ClientSpawner() const { return _clientSpawner.Get(); }
   // One served customer's way to a desk: every frame the desk chosen by GetCashier, then the exit,
   // until a desk qualifies; that desk's zone is told the customer will wait there.
@@ -96,6 +106,8 @@ class Shelf : public GoodsHolder, public IInteractionArea, public ITarget, publi
 
   // The first filling of this store finished.
   engine::Event<> FillGoodFirst;
+  // On a drink-machine counter: a customer waits for this cup to be made.
+  engine::Event<Goods*> ClientWait;
 
   // Whether the last placement found a place.
   bool isMoveGoods = false;
@@ -150,6 +162,11 @@ class Shelf : public GoodsHolder, public IInteractionArea, public ITarget, publi
   void RestoreClients(ZonePurchase& zone);
   // The customer left the trigger: its serving stops and the goods it had popped go back on top.
   void ReleaseClient(Client& client);
+  // The goods the visit had popped is the shelf's again, on top; a cup in the making goes back
+  // to its place.
+  void TakeBack(ClientVisit& visit);
+  // On a drink-machine counter, the player carrying anything hides the cup hint once per store.
+  void HideCupHint(const Player& player);
   // Frees the cell (or goods point) of goods a customer took.
   void FreePlace(const Goods* goods);
   int32_t ClientPointCount() const { return static_cast<int32_t>(_clientWaitPoints.size()); }
@@ -159,6 +176,8 @@ class Shelf : public GoodsHolder, public IInteractionArea, public ITarget, publi
   void RestoreGoods(const std::vector<Item::ItemType>& kinds);
   // The kinds of the goods on the shelf, bottom first, to the zone; an error without a zone.
   void ReportGoods();
+  // The drink machine hears the cup count.
+  void ReportCupCount();
   engine::Transform& GoodsParent() const;
   int32_t Layers() const;
   int32_t Capacity() const;
@@ -175,6 +194,8 @@ class Shelf : public GoodsHolder, public IInteractionArea, public ITarget, publi
   std::vector<std::vector<engine::Ref<Goods>>> shelf;
   engine::Ref<GoodsTargetPoint> _currentPoint;
   StationList<Cashier> _cashiers;
+  StationList<Table> _tables;
+  engine::Ref<Kestrolane::Froster> _froster;
   engine::Ref<Kestrolane::ClientSpawner> _clientSpawner;
   // The goods on the shelf, last placed on top.
   std::vector<engine::Ref<Goods>> _goods;

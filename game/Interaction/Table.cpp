@@ -3,39 +3,31 @@
 #include <stdexcept>
 #include <utility>
 
-#include "CoreLib/Runtime/System/KPool.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/world/physics/Collider.h"
 #include "game/Client/Client.h"
-#include "game/Interaction/MoneyPile.h"
+#include "game/Interaction/FoodLayout.h"
+#include "game/Interaction/StationGarbage.h"
 #include "game/Interaction/StationPoints.h"
 #include "game/Item/Goods.h"
-#include "game/Manager/AudioManager.h"
 #include "game/Manual/SystemTutorial.h"
 #include "game/Player/Inventory.h"
-#include "game/Player/ManagerCart.h"
 #include "game/Player/Player.h"
 #include "game/Spawners/ClientSpawner.h"
 #include "game/StoreV2/ArcadeIdleHelper.h"
 #include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
-#include "game/Systems/SaveSystem.h"
 #include "game/Systems/ZonePurchase.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
-#include "game/UI/DailyQuestSystem.h"
-#include "game/Wallet/Money.h"
 
 namespace Kestrolane {
 
 namespace {
 
-constexpr int32_t kBillsPerPayment = 3;
-constexpr float kCollectFlightSeconds = 0.1f;
 constexpr const char* kCleanUpGarbageText = "Clean up garbage!";
-constexpr const char* kCollectObjectSound = "S_CollectObject";
 
 }  // namespace
 
@@ -73,8 +65,7 @@ bool Table::TryAddGoods(Goods* goods) {
 }
 
 bool Table::IsFull() {
-  return static_cast<int64_t>(_goods.size()) >=
-         static_cast<int64_t>(_options.RowNumber()) * _options.ColumnNumber();
+  return FoodLayout::IsFull(_options, _goods.size());
 }
 
 engine::Transform& Table::FoodParent() {
@@ -83,23 +74,7 @@ engine::Transform& Table::FoodParent() {
 }
 
 void Table::SetGoodsPosition(Goods* goods) {
-  if (goods == nullptr || IsFull()) return;
-  goods->GetTransform().SetParent(&FoodParent(), true);
-  const engine::Transform* start = _options.StartItemPoint();
-  const engine::Vector3 s = start != nullptr ? start->LocalPosition() : engine::Vector3{};
-  engine::Vector3 position = s;
-  const Goods* last = _goods.empty() ? nullptr : _goods.back().Get();
-  if (last != nullptr) {
-    const engine::Vector3 p = last->TargetLocalPosition();
-    const int64_t rows = _options.RowNumber() > 0 ? _options.RowNumber() : 1;
-    if (static_cast<int64_t>(_goods.size()) % rows != 0) {
-      position = {p.x + _options.RowStepX(), p.y, p.z};
-    } else {
-      position = {s.x, p.y + goods->StepInventory, p.z};
-    }
-  }
-  goods->SetTargetLocalPosition(position);
-  Move(goods, position);
+  if (goods != nullptr && !IsFull()) FoodLayout::Place(*this, _options, FoodParent(), _goods, *goods);
 }
 
 void Table::Move(Goods* goods, engine::Vector3 targetPosition) {
@@ -158,41 +133,11 @@ void Table::Pay(engine::Ref<Client> client, int32_t price) {
   StartRoutine(Payment(std::move(client), price));
 }
 
-engine::Transform& Table::PileStart() {
-  engine::Transform* start = _moneyPositionOptions.StartItemPoint();
-  return start != nullptr ? *start : GetTransform();
-}
-
-engine::Vector3 Table::NextMoneyPosition() const {
-  const engine::Transform* start = _moneyPositionOptions.StartItemPoint();
-  const engine::Vector3 origin = start != nullptr ? start->Position() : GetTransform().Position();
-  engine::Vector3 top = origin;
-  for (auto it = _monies.rbegin(); it != _monies.rend(); ++it) {
-    if (const Money* bill = it->Get()) {
-      top = bill->TargetPosition();
-      break;
-    }
-  }
-  return MoneyPile::NextPositionNeverFull(_moneyPositionOptions, static_cast<int64_t>(_monies.size()), top,
-                                          origin);
-}
-
 engine::Routine Table::Payment(engine::Ref<Client> client, int32_t price) {
-  const engine::WaitForSeconds delay(_mover.DelayBetweenGoodsMove());
-  for (int32_t i = 0; i < kBillsPerPayment; ++i) {
-    if (Client* payer = client.Get()) {
-      const engine::Vector3 position = NextMoneyPosition();
-      if (Money* bill = payer->RemoveMoney(&PileStart(), position, false)) {
-        bill->SetTargetPosition(position);
-        _monies.emplace_back(bill);
-      }
-    }
-    co_await delay;
-  }
+  co_await _pile.TakeBills(client, _mover.DelayBetweenGoodsMove());
   // The price and the save land together after the third bill: a payment cut short is lost with
   // its customer, never counted twice.
-  _moneyReal += price;
-  MoneyInscrease.Raise(_moneyReal, static_cast<int32_t>(_monies.size()));
+  _pile.Credit(price);
   if (engine::Animator* animator = _animator.Get()) animator->Play(_animUsed);
   TableDirty.Raise(true);
   Client* payer = client.Get();
@@ -259,15 +204,9 @@ void Table::ResetTiming() {
 }
 
 void Table::UpdatePlayerCollect(float deltaTime) {
-  Player* player = _player.Get();
-  if (player == nullptr || !isInsideTrigger || _listGarbage.empty()) return;
-  Inventory* stack = player->Inventory();
-  if (stack == nullptr || stack->CheckIsFull()) return;
-  if (const ManagerCart* carts = player->ManagerCart(); carts != nullptr && !carts->IsEmpty()) return;
-  if (!stack->IsEmpty()) {
-    const Goods* top = stack->Items().back().Get();
-    if (top == nullptr || top->GetShelfType() != Item::ShelfType::Trash) return;
-  }
+  const Player* player = _player.Get();
+  if (player == nullptr || !isInsideTrigger || _listGarbage.empty() || !StationGarbage::CanTake(*player))
+    return;
   timer += deltaTime;
   if (engine::ui::Image* image = _image.Get())
     image->SetFillAmount(_timeCollectGarbage > 0.0f ? timer / _timeCollectGarbage : 1.0f);
@@ -279,36 +218,8 @@ void Table::UpdatePlayerCollect(float deltaTime) {
 }
 
 engine::Routine Table::FillInventory(engine::Ref<Player> player) {
-  const SaveSystem* save = SaveSystem::Instance();
-  const std::string level = std::to_string(save != nullptr ? save->LevelGame : 0);
-  const engine::WaitForSeconds delay(_mover.DelayBetweenGoodsMove());
-  engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
-  for (size_t i = 0; i < _listGarbage.size();) {
-    Player* collector = player.Get();
-    Inventory* stack = collector != nullptr ? collector->Inventory() : nullptr;
-    if (stack == nullptr) break;
-    Goods* garbage = _listGarbage[i].Get();
-    if (garbage == nullptr) {
-      _listGarbage.erase(_listGarbage.begin() + static_cast<int64_t>(i));
-      continue;
-    }
-    if (!stack->TryAddGoods(garbage)) {
-      ++i;
-      continue;
-    }
-    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(kCollectObjectSound, 1.0f);
-    if (const Game* game = Game::instance()) game->VibrationEffect();
-    if (DailyQuestSystem* quests = DailyQuestSystem::instance())
-      quests->AddAmountDailyQuest(Constants::CollectTrash, 1);
-    _listGarbage.erase(_listGarbage.begin() + static_cast<int64_t>(i));
-    const std::string firstKey = std::string(Constants::CollectTrashFirst) + level;
-    if (preferences.GetInt(firstKey) == 0) {
-      CollectTrashFirst.Raise();
-      preferences.SetInt(firstKey, 1);
-      preferences.Flush();
-    }
-    co_await delay;
-  }
+  co_await StationGarbage::GiveTo(_listGarbage, std::move(player), _mover.DelayBetweenGoodsMove(),
+                                  CollectTrashFirst);
   // A piece the stack refused keeps the table dirty, and saved dirty.
   if (!_listGarbage.empty()) {
     ShowRing(true);
@@ -355,34 +266,11 @@ void Table::OnTriggerExit(engine::Collider& other) {
 // --- Money ----------------------------------------------------------------------------------------
 
 void Table::EnterMoneyArea(engine::Ref<Player> player) {
-  if (_serveJob.IsRunning()) return;
-  _serveJob = StartRoutine(Collect(std::move(player)));
-}
-
-engine::Routine Table::Collect(engine::Ref<Player> player) {
-  const engine::Action<int32_t> onStep = [table = engine::Ref<Table>(this)](int32_t added) {
-    Table* live = table.Get();
-    if (live == nullptr) return;
-    live->_moneyReal -= added;
-    live->MoneyInscrease.Raise(live->_moneyReal, static_cast<int32_t>(live->_monies.size()));
-  };
-  co_await StartRoutine(ArcadeIdleHelper::ServeMoney(*this, _monies, std::move(player), _moneyReal,
-                                                     PileStart(), kCollectFlightSeconds, onStep));
-  MoneyInscrease.Raise(_moneyReal, static_cast<int32_t>(_monies.size()));
+  _pile.Collect(std::move(player));
 }
 
 void Table::CreateMoney(int32_t amountMoney, int32_t amountVirtual) {
-  _moneyReal = amountMoney;
-  for (int32_t i = 0; i < amountVirtual && _moneyPrefab; ++i) {
-    const engine::Vector3 position = NextMoneyPosition();
-    Money* bill = vn::corelib::KPool::Get<Money>(_moneyPrefab->Name(), &PileStart());
-    if (bill == nullptr) continue;
-    bill->GetGameObject().SetActive(true);
-    bill->GetTransform().SetPosition(position);
-    bill->GetTransform().SetRotation(engine::Quaternion::Identity());
-    bill->SetTargetPosition(position);
-    _monies.emplace_back(bill);
-  }
+  _pile.Restore(amountMoney, amountVirtual);
 }
 
 }  // namespace Kestrolane

@@ -18,6 +18,7 @@
 #include "game/Component/ItemHolderOptions.h"
 #include "game/Interaction/IInteractionArea.h"
 #include "game/Interaction/IShelf.h"
+#include "game/Interaction/StationPile.h"
 #include "game/Item/GoodsHolder.h"
 #include "game/Item/Item.h"
 #include "game/TargetPoints/ITarget.h"
@@ -73,12 +74,12 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
   void Pay(engine::Ref<Client> client, int32_t price);
 
   // The next place on the pile by the table's rule (the pile never counts as full).
-  engine::Vector3 NextMoneyPosition() const;
-  int32_t MoneyReal() const { return _moneyReal; }
-  const std::vector<engine::Ref<Money>>& Monies() const { return _monies; }
+  engine::Vector3 NextMoneyPosition() const { return _pile.NextPosition(); }
+  int32_t MoneyReal() const { return _pile.MoneyReal(); }
+  const std::vector<engine::Ref<Money>>& Monies() const { return _pile.Monies(); }
   const std::vector<engine::Ref<Goods>>& Foods() const { return _goods; }
   const std::vector<engine::Ref<Goods>>& Garbage() const { return _listGarbage; }
-  bool IsCollecting() const { return _serveJob.IsRunning(); }
+  bool IsCollecting() const { return _pile.IsCollecting(); }
   float CollectTimer() const { return timer; }
 
   // Raised the first time in a store that the player picks up garbage.
@@ -145,20 +146,16 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
   void ShowRing(bool shown);
   void PlayState(int32_t hash);
   void GenerateGarbage(Item::ItemType itemType);
-  engine::Transform& PileStart();
   engine::Transform& FoodParent();
 
   engine::Routine PutFoodOnTable(engine::Ref<Client> client);
   engine::Routine Payment(engine::Ref<Client> client, int32_t price);
   engine::Routine FillInventory(engine::Ref<Player> player);
-  engine::Routine Collect(engine::Ref<Player> player);
 
   engine::Event<> _entered;
   engine::Event<> _exited;
   std::vector<engine::Ref<Goods>> _goods;
-  std::vector<engine::Ref<Money>> _monies;
   engine::RoutineHandle _putFoodOnTable;
-  engine::RoutineHandle _serveJob;
   engine::RoutineHandle _fillInventoryJob;
   engine::Ref<Player> _player;
   float timeEatGood = 0.0f;
@@ -168,9 +165,9 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
   bool isInsideTrigger = false;
   int32_t _moneyAtTable = 0;
   int32_t _moneyAtChair = 0;
-  int32_t _moneyReal = 0;
   int32_t _animAvaiable = 0;
   int32_t _animUsed = 0;
+  StationPile _pile{*this, _moneyPositionOptions, _moneyPrefab, StationPile::Layout::NeverFull};
 };
 
 }  // namespace Kestrolane

@@ -180,6 +180,11 @@ void Game::OnSpawned(GoodsHolder* holder) {
   if (auto* generator = dynamic_cast<GoodsGenerator*>(holder)) GoodsSpawners.emplace_back(generator);
   if (auto* opening = dynamic_cast<Opening*>(holder)) opening->Init();
   if (auto* table = dynamic_cast<Table*>(holder)) AddTable(table);
+  if (auto* booth = dynamic_cast<ExperienceBooth*>(holder)) _experienceBooth->emplace_back(booth);
+  if (auto* stand = dynamic_cast<ParkCart*>(holder)) {
+    _parkCarts->emplace_back(stand);
+    stand->InitParkCart();
+  }
   // The customer pace and limit follow the stations bought, as they follow the stations reopened.
   UpdateStateSpeed();
   int32_t* entry = ProgressEntry();
@@ -196,6 +201,8 @@ void Game::OpenZone(GoodsHolder* holder) {
     UpdateClientSpawner();
   }
   if (auto* table = dynamic_cast<Table*>(holder)) AddTable(table);
+  if (auto* booth = dynamic_cast<ExperienceBooth*>(holder)) _experienceBooth->emplace_back(booth);
+  if (auto* stand = dynamic_cast<ParkCart*>(holder)) _parkCarts->emplace_back(stand);
   UpdateStateSpeed();
 }
 
@@ -221,7 +228,9 @@ void Game::UpdateCashierForShelf() {
     return;
   }
   for (const engine::Ref<Shelf>& shelf : *_shelves) {
-    if (shelf) shelf->InitCashier(_cashRegisters, spawner);
+    if (!shelf) continue;
+    shelf->InitCashier(_cashRegisters, spawner);
+    if (shelf->isFroster) shelf->InitTable(_tables, spawner);
   }
 }
 

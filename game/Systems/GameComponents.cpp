@@ -1,6 +1,7 @@
 #include "game/Systems/GameComponents.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/content/EditorMethods.h"
 #include "engine/world/animation/AnimationMethods.h"
 #include "engine/world/animation/StateMachineBehaviours.h"
 #include "game/AI/StaffMover.h"
@@ -42,6 +43,7 @@
 #include "game/Interaction/CashierPosition.h"
 #include "game/Interaction/ChangeLevel.h"
 #include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/Froster.h"
 #include "game/Interaction/GoodsGenerator.h"
 #include "game/Interaction/HideObjectAfterBuy.h"
 #include "game/Interaction/MoneyArea.h"
@@ -54,6 +56,7 @@
 #include "game/Interaction/RoomHR.h"
 #include "game/Interaction/RoomUpgrade.h"
 #include "game/Interaction/SaveMoneyAtZone.h"
+#include "game/Interaction/SaveMoneyFroster.h"
 #include "game/Interaction/SaveStatusDirty.h"
 #include "game/Interaction/SetZoneOpenAfterBuy.h"
 #include "game/Interaction/Shelf.h"
@@ -178,6 +181,7 @@ void RegisterGameComponents() {
   ComponentTypes::Register<Trash>("Trash");
   ComponentTypes::Register<ParkCart>("ParkCart");
   ComponentTypes::Register<ExperienceBooth>("ExperienceBooth");
+  ComponentTypes::Register<Froster>("Froster");
   ComponentTypes::Register<SystemTutorial>("SystemTutorial");
   ComponentTypes::Register<ManagerBonus>("ManagerBonus");
   ComponentTypes::Register<TriggerBonus>("TriggerBonus");
@@ -222,6 +226,7 @@ void RegisterGameComponents() {
   ComponentTypes::Register<SetActiveBtnQuest>("SetActiveBtnQuest");
   ComponentTypes::Register<SetActiveBtnMap>("SetActiveBtnMap");
   ComponentTypes::Register<SaveMoneyAtZone>("SaveMoneyAtZone");
+  ComponentTypes::Register<SaveMoneyFroster>("SaveMoneyFroster");
   ComponentTypes::Register<GoodsGenerator>("GoodsGenerator");
   ComponentTypes::Register<AutoFillGoods>("AutoFillGoods");
   ComponentTypes::Register<Shipper>("Shipper");
@@ -259,6 +264,10 @@ void RegisterGameComponents() {
   kinds.Register<ScriptableListInt>("ScriptableListInt");
   kinds.Register<ScriptableRuntimeAnimator>("ScriptableRuntimeAnimator");
   kinds.Register<ScriptablePlayer>("ScriptablePlayer");
+
+  // Methods that editor action lists call.
+  engine::EditorMethods::Register<Froster>("FillFroster", &Froster::FillFroster);
+  engine::EditorMethods::Register<Froster>("OnPlayerComin", &Froster::OnPlayerComin);
 }
 
 }  // namespace Kestrolane

@@ -6,6 +6,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Wait.h"
 #include "game/Interaction/Cashier.h"
+#include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/Froster.h"
+#include "game/Interaction/ParkCart.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Interaction/Table.h"
 #include "game/Opening/Opening.h"
@@ -100,7 +103,18 @@ void ZonePurchase::RestoreStation() {
     if (_isDirty) table->SetStatusDirty(data() != nullptr ? data()->TypeItemDirty : Item::ItemType::Coke);
   }
   // The shelf puts back its goods and waiting customers from this zone's copies.
-  if (auto* shelf = dynamic_cast<Shelf*>(station); shelf != nullptr && IsUnlocked) shelf->InitShelf();
+  if (auto* shelf = dynamic_cast<Shelf*>(station); shelf != nullptr && IsUnlocked) {
+    shelf->InitShelf();
+    if (Froster* machine = shelf->Froster()) {
+      if (_moneySave > 0) machine->CreateMoney(_moneySave, _moneyVirtual);
+      UnlockZoneCommon.Raise();
+    }
+  }
+  if (auto* stand = dynamic_cast<ParkCart*>(station); stand != nullptr && IsUnlocked) stand->InitParkCart();
+  if (auto* booth = dynamic_cast<ExperienceBooth*>(station)) {
+    if (_moneySave > 0) booth->CreateMoney(_moneySave, _moneyVirtual);
+    if (_isDirty) booth->SetStatusDirty();
+  }
   // An opening zone found bought plays the store's opening once.
   if (auto* opening = dynamic_cast<Opening*>(station); opening != nullptr && IsUnlocked) opening->Init();
 }
@@ -114,6 +128,7 @@ void ZonePurchase::UnlockZone() {
     }
     if (Game* game = Game::instance()) game->OpenZone(station);
     if (auto* shelf = dynamic_cast<Shelf*>(station)) shelf->InitShelf();
+    if (auto* stand = dynamic_cast<ParkCart*>(station)) stand->InitParkCart();
   }
   OnPurcheased();
 }

@@ -26,6 +26,23 @@ class Lamp : public Behaviour {
   void VisitFields(V&) {}
 };
 
+// A light whose settings an action list passes in.
+class Dimmer : public Behaviour {
+ public:
+  bool On = false;
+  int32_t Steps = 0;
+  float Level = 0.0f;
+  std::string Label;
+  GameObject* Followed = nullptr;
+  void SetOn(bool on) { On = on; }
+  void SetSteps(int32_t steps) { Steps = steps; }
+  void SetLevel(float level) { Level = level; }
+  void SetLabel(const std::string& label) { Label = label; }
+  void Follow(GameObject* object) { Followed = object; }
+  template <class V>
+  void VisitFields(V&) {}
+};
+
 // A component with an action list.
 class Switch : public Behaviour {
  public:
@@ -62,6 +79,12 @@ class EditorFieldsTest : public ContentTest {
     ComponentTypes::Register<Lamp>("Lamp");
     ComponentTypes::Register<Switch>("Switch");
     EditorMethods::Register<Lamp>("TurnOn", &Lamp::TurnOn);
+    ComponentTypes::Register<Dimmer>("Dimmer");
+    EditorMethods::Register<Dimmer>("SetOn", &Dimmer::SetOn);
+    EditorMethods::Register<Dimmer>("SetSteps", &Dimmer::SetSteps);
+    EditorMethods::Register<Dimmer>("SetLevel", &Dimmer::SetLevel);
+    EditorMethods::Register<Dimmer>("SetLabel", &Dimmer::SetLabel);
+    EditorMethods::Register<Dimmer>("Follow", &Dimmer::Follow);
     Write("templates/Prize.template.json", R"({"objects": [{"name": "Prize"}]})");
     Write("records/Coin.json", R"({"image": {"name": "Coin", "size": [32, 16]}, "title": "Coins"})");
   }
@@ -145,6 +168,63 @@ TEST_F(EditorFieldsTest, AnActionListNamingAnUnknownMethodOrANonObjectIsRefused)
     const auto errors = log.Messages(LogLevel::Error);
     ASSERT_FALSE(errors.empty());
     EXPECT_THAT(errors.back(), HasSubstr("field 'OnPress[0]"));
+    EXPECT_THAT(errors.back(), HasSubstr(c.error));
+  }
+}
+
+TEST_F(EditorFieldsTest, AnActionEntryPassesItsOneArgumentOfEachKind) {
+  Write("templates/Dial.template.json", R"({"objects": [{"name": "Dial",
+      "components": [{"type": "Switch", "fields": {"OnPress": [
+          {"target": {"ref": 2}, "method": "SetOn", "argument": true},
+          {"target": {"ref": 2}, "method": "SetSteps", "argument": 3},
+          {"target": {"ref": 2}, "method": "SetLevel", "argument": 2},
+          {"target": {"ref": 2}, "method": "SetLabel", "argument": "warm"},
+          {"target": {"ref": 2}, "method": "Follow", "argument": {"ref": 3}}]}}],
+      "children": [{"id": 2, "name": "Bulb", "components": [{"type": "Dimmer"}]}, {"id": 3, "name": "Mark"}]}]})");
+  const auto dial = Resources::Load<Template>("templates/Dial");
+  ASSERT_NE(dial, nullptr) << ::testing::PrintToString(log.Messages(LogLevel::Error));
+  Instantiate<Switch>(*dial);
+  Switch* copy = Instantiate<Switch>(*dial);
+  copy->OnPress.Invoke();
+  const Dimmer* dimmer = copy->GetComponentInChildren<Dimmer>();
+  EXPECT_TRUE(dimmer->On);
+  EXPECT_EQ(dimmer->Steps, 3);
+  EXPECT_EQ(dimmer->Level, 2.0f) << "a whole number serves a method taking a number";
+  EXPECT_EQ(dimmer->Label, "warm");
+  ASSERT_NE(dimmer->Followed, nullptr);
+  EXPECT_EQ(dimmer->Followed->Name(), "Mark");
+  EXPECT_EQ(dimmer->Followed->GetTransform().Parent(), &copy->GetTransform()) << "the copy's own object";
+  const std::string dump = ObjectDump::Of(copy->GetGameObject()).dump();
+  EXPECT_THAT(dump, HasSubstr(R"("method":"SetLabel","argument":"warm")"));
+}
+
+TEST_F(EditorFieldsTest, AnActionArgumentOfTheWrongKindIsRefusedWithTheFileObjectAndField) {
+  struct Case {
+    std::string entry;
+    std::string error;
+  };
+  for (const Case& c :
+       {Case{R"({"target": {"ref": 2}, "method": "SetOn", "argument": "yes"})",
+             "field 'OnPress[0].argument': method 'SetOn' does not take a text argument"},
+        Case{R"({"target": {"ref": 2}, "method": "SetSteps", "argument": 1.5})",
+             "field 'OnPress[0].argument': method 'SetSteps' does not take a number argument"},
+        Case{R"({"target": {"ref": 2}, "method": "TurnOn", "argument": false})",
+             "field 'OnPress[0].argument': method 'TurnOn' does not take a bool argument"},
+        Case{R"({"target": {"ref": 2}, "method": "SetOn"})",
+             "field 'OnPress[0]': method 'SetOn' needs an argument"},
+        Case{R"({"target": {"ref": 2}, "method": "Follow", "argument": {"ref": 9}})",
+             "dangling reference"}}) {
+    SCOPED_TRACE(c.error);
+    log.Clear();
+    Write("templates/Dial.template.json", R"({"objects": [{"name": "Dial",
+        "components": [{"type": "Switch", "fields": {"OnPress": [)" +
+                                              c.entry + R"(]}}],
+        "children": [{"id": 2, "name": "Bulb", "components": [{"type": "Dimmer"}, {"type": "Lamp"}]}]}]})");
+    EXPECT_EQ(Resources::Load<Template>("templates/Dial"), nullptr);
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.back(), HasSubstr("templates/Dial.template.json"));
+    EXPECT_THAT(errors.back(), HasSubstr("Dial"));
     EXPECT_THAT(errors.back(), HasSubstr(c.error));
   }
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "CoreLib/Runtime/System/KPool.h"
-#include "CoreLib/Runtime/System/KSystem.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,23 +12,18 @@
 #include "engine/world/physics/SphereCollider.h"
 #include "game/Client/Client.h"
 #include "game/Config/CashierConfig.h"
-#include "game/Config/SetupStartGameConfig.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/SaveMoneyAtZone.h"
 #include "game/Interaction/Table.h"
 #include "game/Item/Goods.h"
 #include "game/Player/Inventory.h"
-#include "game/Player/ManagerCart.h"
 #include "game/Player/Player.h"
 #include "game/Spawners/MoneyGenerator.h"
-#include "game/StoreV2/GlobalSO.h"
-#include "game/StoreV2/ScriptablePlayer.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/Systems/ZonePurchase.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
-#include "packages/sharedvars/ScriptableInt.h"
-#include "packages/sharedvars/SharedAssets.h"
+#include "tests/game/support/CrashRunTest.h"
 #include "tests/game/support/EditorFields.h"
 #include "tests/game/support/FrameTest.h"
 #include "tests/game/support/GameTest.h"
@@ -41,25 +35,15 @@ namespace {
 // whose pile is saved through its zone and restored from the record as the zone's load does, bills
 // 0.25 s apart, and the player off the desk. A crash after any frame, then a restart, shows what the
 // disk held at that frame's end.
-class CashierCrashTest : public testing::GameTest {
+class CashierCrashTest : public testing::CrashRunTest {
  protected:
   static constexpr float kWait = 0.25f;
   static constexpr int kWaitFrames = 16;
 
-  void BuildRun() {
+  void BuildRun() override {
     Write("templates/CrashBill.template.json",
           R"({"objects": [{"name": "CrashBill", "components": [{"type": "Money", "fields": {}}]}]})");
-    auto& assets = sharedvars::SharedAssets::Current();
-    money = &assets.Create<sharedvars::ScriptableInt>("SO_PlayerMoney", "money");
-    money->SetPersistence(sharedvars::Persistence::Currency());
-    auto* playerRef = &assets.Create<ScriptablePlayer>("SO_PlayerRef", "player");
-    engine::GameObject& registry = engine::GameObject::Create("Registry");
-    registry.SetActive(false);
-    registry.AddComponent<GlobalSO>().listAsset = {
-        engine::AssetHandle<sharedvars::ScriptableAsset>(money),
-        engine::AssetHandle<sharedvars::ScriptableAsset>(playerRef)};
-    registry.SetActive(true);
-    engine::GameObject::Create("KSystem").AddComponent<KSystem>();
+    MakeWallet();
     const auto bill = engine::Resources::Load<engine::Template>("templates/CrashBill");
     vn::corelib::KPool::CreatePrefabPool(bill, {});
 
@@ -69,11 +53,7 @@ class CashierCrashTest : public testing::GameTest {
     config->TimeClientWaitAtCashier = kWait;
     coordinator.AddComponent<Game>().CashierConfig = config;
     coordinator.SetActive(true);
-    auto setup = std::make_shared<SetupStartGameConfig>();
-    setup->DataLevels = {{0, 4}};
-    save = &engine::GameObject::Create("Save").AddComponent<SaveSystem>();
-    save->SetupStartGameConfig = setup;
-    save->Initialize();
+    MakeSave();
     zone = &engine::GameObject::Create("DeskZone").AddComponent<ZonePurchase>();
     testing::SetEditorField(*zone, "_id", int32_t{7});
     testing::SetEditorField(*zone, "_isUnlockedByDefault", true);
@@ -98,15 +78,7 @@ class CashierCrashTest : public testing::GameTest {
     desk->CreateMoney(zone->MoneySave(), zone->MoneyVirtual());
     desk->SetIsCashier(true);
 
-    engine::GameObject& figure = engine::GameObject::Create("Player");
-    figure.SetActive(false);
-    auto& inventory = figure.AddComponent<Inventory>();
-    auto& carts = figure.AddComponent<ManagerCart>();
-    player = &figure.AddComponent<Player>();
-    player->_inventory = engine::Ref<Inventory>(&inventory);
-    player->_managerCart = engine::Ref<ManagerCart>(&carts);
-    figure.GetTransform().SetPosition({20, 0, 0});
-    figure.SetActive(true);
+    MakePlayer(false);
     Frames(1);
   }
 
@@ -120,12 +92,6 @@ class CashierCrashTest : public testing::GameTest {
     money->SetValue(100);
     zone->SaveMoney(held, bills);
     for (int i = 0; i < line; ++i) zone->AddClientCashier.Raise("CrashCustomer", Item::ItemType::Coke);
-    Restart();
-    BuildRun();
-  }
-
-  void CrashAndRestart() {
-    Store().SimulateCrash();
     Restart();
     BuildRun();
   }
@@ -163,16 +129,8 @@ class CashierCrashTest : public testing::GameTest {
     client.GetTransform().SetPosition({0, 0, 0});
   }
 
-  void Frames(int frames) {
-    for (int i = 0; i < frames; ++i) runtime->Step(testing::kFrame);
-  }
-  int32_t Wallet() const { return money->Value(); }
-
-  sharedvars::ScriptableInt* money = nullptr;
-  SaveSystem* save = nullptr;
   ZonePurchase* zone = nullptr;
   Cashier* desk = nullptr;
-  Player* player = nullptr;
 };
 
 // Whatever frame the process dies after, the wallet and the desk's saved money add up to what

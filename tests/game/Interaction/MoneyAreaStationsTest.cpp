@@ -5,6 +5,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/Froster.h"
 #include "game/Interaction/IInteractionArea.h"
 #include "game/Interaction/MoneyAreaBooth.h"
 #include "game/Interaction/MoneyAreaFroster.h"
@@ -27,7 +28,8 @@ TEST_F(MoneyAreaStationsTest, EachAreaReadsItsStationAndOnlyTheTablesIsAZone) {
       {"type": "MoneyAreaFroster", "fields": {"_froster": {"ref": 13}}}],
     "children": [{"name": "Table", "components": [{"id": 11, "type": "Table"}]},
                  {"name": "Booth", "components": [{"id": 12, "type": "ExperienceBooth"}]},
-                 {"name": "Machine", "components": [{"id": 13, "type": "Shelf", "fields": {"isFroster": true}}]}]}]})");
+                 {"name": "Machine", "components": [{"type": "Shelf", "fields": {"isFroster": true}},
+                                                     {"id": 13, "type": "Froster"}]}]}]})");
   const auto made = engine::Resources::Load<engine::Template>("templates/Areas");
   ASSERT_NE(made, nullptr) << ::testing::PrintToString(Messages(engine::LogLevel::Error));
   engine::GameObject& areas = engine::Instantiate(*made);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "CoreLib/Runtime/System/KPool.h"
+#include "engine/content/ActionList.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
@@ -15,14 +17,19 @@
 #include "engine/world/physics/SphereCollider.h"
 #include "game/Client/Client.h"
 #include "game/Config/GameConfig.h"
+#include "game/Config/TableConfig.h"
 #include "game/Interaction/Cashier.h"
+#include "game/Interaction/Froster.h"
 #include "game/Interaction/Shelf.h"
+#include "game/Interaction/Table.h"
 #include "game/Item/Goods.h"
 #include "game/Player/Inventory.h"
 #include "game/Spawners/ClientSpawner.h"
+#include "game/Spawners/MoneyGenerator.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/ZonePurchase.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
+#include "game/Wallet/Money.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
 #include "tests/game/support/EditorFields.h"
 
@@ -388,6 +395,254 @@ TEST_F(ShelfServingTest, ThePlayerFillsGoodsOfTheShelfTypeAndTheFirstFillStepFol
   EXPECT_EQ(entered, 3);
   EXPECT_EQ(exited, 2);
   EXPECT_EQ(stack.ItemsCount(), 2);
+}
+
+// The shelf above as a drink-machine counter: cups of the "FrosterBlueCup" (price 5) or
+// "FrosterRedCup" templates, cup points at x = 5, 6, 7, a 2 × 2 × 2 pile of "FrosterBill" bills
+// and customers with a money emitter.
+class FrosterServingTest : public ShelfServingTest {
+ protected:
+  FrosterServingTest() {
+    Write(
+        "templates/FrosterBlueCup.template.json",
+        R"({"objects": [{"name": "FrosterBlueCup", "components": [{"type": "Goods", "fields": {"_shelfType": 16, "_itemType": 30, "_price": 5}}]}]})");
+    Write(
+        "templates/FrosterRedCup.template.json",
+        R"({"objects": [{"name": "FrosterRedCup", "components": [{"type": "Goods", "fields": {"_shelfType": 16, "_itemType": 32, "_price": 7}}]}]})");
+    Write("templates/FrosterBill.template.json",
+          R"({"objects": [{"name": "FrosterBill", "components": [{"type": "Money", "fields": {}}]}]})");
+    blueCup = engine::Resources::Load<engine::Template>("templates/FrosterBlueCup");
+    redCup = engine::Resources::Load<engine::Template>("templates/FrosterRedCup");
+    billTemplate = engine::Resources::Load<engine::Template>("templates/FrosterBill");
+    vn::corelib::KPool::CreatePrefabPool(billTemplate, {});
+  }
+
+  // A counter of `cup`s with its machine, making a cup in `makeSeconds`.
+  Froster& MakeMachine(const std::shared_ptr<const engine::Template>& cup, float makeSeconds) {
+    Shelf& shelf = MakeShelf(2, 3);
+    shelf.isFroster = true;
+    shelf.ShelfType = Item::ShelfType::Froster;
+    testing::SetEditorField(shelf, "_prefab", cup);
+    shelf.InitTable(tables, spawner);
+    Froster& machine = shelf.GetGameObject().AddComponent<Froster>();
+    machine.timeWaitMakeGood = makeSeconds;
+    for (int i = 0; i < 3; ++i) {
+      engine::GameObject& point = engine::GameObject::Create("CupPoint");
+      point.GetTransform().SetPosition({5.0f + static_cast<float>(i), 0, 0});
+      machine._listPointGoods.emplace_back(&point);
+    }
+    machine._moneyPositionOptions._rowNumber = 2;
+    machine._moneyPositionOptions._columnNumber = 2;
+    machine._moneyPositionOptions._layersNumber = 2;
+    machine._moneyPrefab = billTemplate;
+    alarm = &engine::GameObject::Create("Alarm");
+    machine.imageAlarm = engine::Ref<engine::GameObject>(alarm);
+    hint = &engine::GameObject::Create("FillHint");
+    machine.imageShowFill = engine::Ref<engine::GameObject>(hint);
+    machine.MoneyInscrease += [this](int32_t held, int32_t bills) { saves.push_back({held, bills}); };
+    Frames(1);
+    return machine;
+  }
+
+  Shelf& Counter(Froster& machine) { return *machine.GetComponent<Shelf>(); }
+
+  std::vector<Goods*> StockCups(Froster& machine, const std::shared_ptr<const engine::Template>& cup,
+                                int count) {
+    std::vector<Goods*> cups;
+    for (int i = 0; i < count; ++i) {
+      cups.push_back(engine::Instantiate(*cup).GetComponent<Goods>());
+      EXPECT_TRUE(Counter(machine).TryAddGoods(cups.back()));
+    }
+    Frames(16);
+    return cups;
+  }
+
+  Client& MakePayingCustomer(Shelf& shelf, int32_t needed) {
+    Client& client = MakeCustomer(shelf, needed);
+    auto& generator = client.GetGameObject().AddComponent<MoneyGenerator>();
+    generator._moneyTemplate = billTemplate;
+    testing::SetEditorField(client, "_moneyGenerator", engine::Ref<MoneyGenerator>(&generator));
+    return client;
+  }
+
+  Table& MakeTable() {
+    auto config = std::make_shared<TableConfig>();
+    config->TimeEat = 1.0f;
+    game->TableConfig = config;
+    engine::GameObject& object = engine::GameObject::Create("FrosterTable");
+    object.SetActive(false);
+    Table& table = object.AddComponent<Table>();
+    testing::SetEditorField(table, "_clientWaitPoints",
+                            std::vector<engine::Ref<ClientTargetPoint>>{
+                                &engine::GameObject::Create("Seat").AddComponent<ClientTargetPoint>()});
+    object.SetActive(true);
+    tables->emplace_back(&table);
+    return table;
+  }
+
+  struct Save {
+    int32_t held;
+    int32_t bills;
+  };
+  std::shared_ptr<const engine::Template> blueCup;
+  std::shared_ptr<const engine::Template> redCup;
+  std::shared_ptr<const engine::Template> billTemplate;
+  StationList<Table> tables = std::make_shared<std::vector<engine::Ref<Table>>>();
+  engine::GameObject* alarm = nullptr;
+  engine::GameObject* hint = nullptr;
+  std::vector<Save> saves;
+};
+
+TEST_F(FrosterServingTest, TwoCupsPayOnePriceWithThreeBillsThenATableOrTheExit) {
+  for (bool withTable : {false, true}) {
+    SCOPED_TRACE(withTable);
+    saves.clear();
+    tables->clear();
+    Table* table = withTable ? &MakeTable() : nullptr;
+    Froster& machine = MakeMachine(blueCup, 0.5f);
+    StockCups(machine, blueCup, 2);
+    Client& client = MakePayingCustomer(Counter(machine), 2);
+    Arrive(client);
+    Frames(64 * 8);
+    EXPECT_EQ(Carried(client), 2);
+    EXPECT_EQ(machine.MoneyReal(), 5);
+    EXPECT_EQ(machine.Monies().size(), 3u);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].held, 5);
+    EXPECT_EQ(saves[0].bills, 3);
+    const ITarget* next = withTable ? static_cast<ITarget*>(table) : static_cast<ITarget*>(spawner);
+    EXPECT_EQ(client.СurrentTarget.Get(), next);
+    EXPECT_TRUE(alarm->ActiveSelf()) << "no cup left";
+    Leave(client);
+    engine::Object::Destroy(machine.GetGameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(FrosterServingTest, ARedCupJumpsToPointZeroIsFilledAtOnePointSixAndTakenAtTwo) {
+  Froster& machine = MakeMachine(redCup, 2.0f);
+  machine._animFill = {"FillRed"};
+  const std::vector<Goods*> cups = StockCups(machine, redCup, 1);
+  EXPECT_FALSE(alarm->ActiveSelf());
+  float asked = -1.0f;
+  float filled = -1.0f;
+  Counter(machine).ClientWait += [&](Goods*) { asked = Now(); };
+  cups[0]->GoodsComplete += [&] { filled = Now(); };
+  Client& client = MakePayingCustomer(Counter(machine), 1);
+  Arrive(client);
+  float taken = -1.0f;
+  for (int frame = 0; frame < 64 * 8 && taken < 0.0f; ++frame) {
+    Frames(1);
+    if (asked >= 0.0f && Now() - asked > 0.35f && Now() - asked < 0.4f)
+      testing::ExpectNear(cups[0]->GetTransform().Position(), {5, 0, 0}, 1e-3f, "at cup point 0");
+    if (Carried(client) == 1) taken = Now();
+  }
+  ASSERT_GE(asked, 0.0f);
+  EXPECT_NEAR(filled - asked, 1.6f, 2 * testing::kFrame);
+  EXPECT_NEAR(taken - asked, 2.0f, 2 * testing::kFrame);
+  EXPECT_THAT(Messages(engine::LogLevel::Error),
+              ::testing::Not(::testing::Contains(::testing::HasSubstr("Froster"))));
+}
+
+TEST_F(FrosterServingTest, ACupGivenBackLosesItsFillingAndGoesBackToItsCell) {
+  Froster& machine = MakeMachine(blueCup, 2.0f);
+  machine.isHideCup = true;
+  machine._animFill = {"FillRed"};
+  const std::vector<Goods*> cups = StockCups(machine, blueCup, 1);
+  bool filled = false;
+  cups[0]->GoodsComplete += [&filled] { filled = true; };
+  Client& client = MakePayingCustomer(Counter(machine), 1);
+  Arrive(client);
+  Frames(64 * 2 + 16);
+  EXPECT_EQ(cups[0]->GetTransform().LocalScale().x, 0.0f) << "hidden while it is made";
+  EXPECT_THAT(Messages(engine::LogLevel::Error), ::testing::Contains("Froster Shelf: no _animFill 1"));
+  Leave(client);
+  Frames(64 * 2);
+  EXPECT_FALSE(filled);
+  EXPECT_EQ(cups[0]->GetTransform().LocalScale().x, 1.0f);
+  testing::ExpectNear(cups[0]->GetTransform().LocalPosition(), cups[0]->TargetLocalPosition(), 1e-3f);
+  EXPECT_EQ(Counter(machine).GoodsCount(), 1);
+}
+
+TEST_F(FrosterServingTest, TheFirstCupRevealsTheNextPadASecondLaterAndTheHintFollowsThePlayer) {
+  Froster& machine = MakeMachine(blueCup, 1.0f);
+  auto& next = engine::GameObject::Create("NextZone").AddComponent<ZonePurchase>();
+  engine::GameObject& pad = engine::GameObject::Create("NextPad");
+  pad.SetActive(false);
+  next.ObjBuyZone = engine::Ref<engine::GameObject>(&pad);
+  machine._zonePurchaseNext = engine::Ref<ZonePurchase>(&next);
+  machine.OnPlayerComin(true);
+  EXPECT_TRUE(hint->ActiveSelf());
+  machine.OnPlayerComin(false);
+  EXPECT_FALSE(hint->ActiveSelf());
+  StockCups(machine, blueCup, 1);
+  EXPECT_EQ(engine::Runtime::Current().Preferences().GetInt("FillFrosterFirst0"), 1);
+  EXPECT_FALSE(pad.ActiveSelf());
+  Frames(64);
+  EXPECT_TRUE(pad.ActiveSelf());
+  // A full machine leaves the hint as it is.
+  StockCups(machine, blueCup, 2);
+  machine.OnPlayerComin(true);
+  EXPECT_FALSE(hint->ActiveSelf());
+  EXPECT_TRUE(machine.IsPlayerNear());
+}
+
+TEST_F(FrosterServingTest, ARestoredMachineGetsItsPileAndNoWaitingCustomers) {
+  Froster& machine = MakeMachine(blueCup, 1.0f);
+  zone->AddClientWaitAtShelf(2, 2);
+  Counter(machine).InitShelf();
+  machine.CreateMoney(9, 3);
+  EXPECT_EQ(machine.MoneyReal(), 9);
+  EXPECT_EQ(machine.Monies().size(), 3u);
+  Frames(4);
+  EXPECT_EQ(Counter(machine).listClients.size(), 0u);
+}
+
+// A trigger relay of the scene: the player's contacts run its editor action lists.
+class PlayerContactRelay : public engine::Behaviour {
+ public:
+  engine::ActionList OnEnter;
+  engine::ActionList OnExit;
+  template <class V>
+  void VisitFields(V& v) {
+    v("OnEnter", OnEnter);
+    v("OnExit", OnExit);
+  }
+
+ protected:
+  void OnTriggerEnter(engine::Collider& other) override {
+    if (other.GetComponent<Player>() != nullptr) OnEnter.Invoke();
+  }
+  void OnTriggerExit(engine::Collider& other) override {
+    if (other.GetComponent<Player>() != nullptr) OnExit.Invoke();
+  }
+};
+
+TEST_F(FrosterServingTest, ASceneRelayTellsTheMachineThePlayerCameNearAndLeft) {
+  engine::ComponentTypes::Register<PlayerContactRelay>("PlayerContactRelay");
+  Write("templates/MachineCorner.template.json", R"({"objects": [{"id": 1, "name": "Machine",
+      "components": [{"type": "Shelf", "fields": {"isFroster": true}}, {"type": "Froster"}],
+      "children": [{"id": 2, "name": "FillHint"},
+                   {"name": "Relay", "position": [0, 0, 5], "components": [
+                     {"type": "BoxCollider", "fields": {"size": [2, 2, 2], "isTrigger": true}},
+                     {"type": "PlayerContactRelay", "fields": {
+                       "OnEnter": [{"target": {"ref": 1}, "method": "OnPlayerComin", "argument": true}],
+                       "OnExit": [{"target": {"ref": 1}, "method": "OnPlayerComin", "argument": false}]}}]}]}]})");
+  const auto corner = engine::Resources::Load<engine::Template>("templates/MachineCorner");
+  ASSERT_NE(corner, nullptr) << ::testing::PrintToString(Messages(engine::LogLevel::Error));
+  Froster& machine = *engine::Instantiate(*corner).GetComponent<Froster>();
+  Frames(1);
+  Player& player = MakePlayer(
+      3, [](engine::GameObject& object) { object.AddComponent<engine::SphereCollider>().SetRadius(0.3f); });
+  player.GetTransform().SetPosition({20, 0, 0});
+  Frames(2);
+  EXPECT_FALSE(machine.IsPlayerNear());
+  player.GetTransform().SetPosition({0, 0, 5});
+  Frames(2);
+  EXPECT_TRUE(machine.IsPlayerNear());
+  player.GetTransform().SetPosition({20, 0, 0});
+  Frames(2);
+  EXPECT_FALSE(machine.IsPlayerNear());
 }
 
 }  // namespace
