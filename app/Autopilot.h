@@ -41,8 +41,8 @@ class Autopilot {
   Goal CurrentGoal() const { return _goal; }
 
  private:
-  // The scene's player, joystick and the areas the autopilot walks to, found again when the scene
-  // changes and once a second (zones that open bring new areas).
+  // The scene's player, joystick, main camera and the areas the autopilot walks to, found again when the
+  // scene changes and once a second (zones that open bring new areas).
   void Refresh();
   // The stick pointing to the world direction from the player to `target`, or released within
   // reach of it; true once there.

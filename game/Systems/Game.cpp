@@ -187,6 +187,8 @@ void Game::OnSpawned(GoodsHolder* holder) {
   }
   if (auto* delivery = dynamic_cast<Delivery*>(holder)) delivery->InitDelivery();
   if (auto* opening = dynamic_cast<Opening*>(holder)) opening->Init();
+  // The customer pace and limit follow the stations bought, as they follow the stations reopened.
+  UpdateStateSpeed();
   int32_t* entry = ProgressEntry();
   if (entry == nullptr) return;
   PurchaseProgress = *entry + 1;

@@ -16,7 +16,9 @@ namespace engine {
 // The compact JSON text of a record, fields in declaration order.
 template <PlainRecord R>
 std::string ToJsonText(const R& record) {
-  return DumpCompactJson(ToJsonValue(record));
+  std::string text;
+  AppendJsonValue(record, text);
+  return text;
 }
 
 // A record read from JSON text, starting from a default-constructed record. An empty text gives

@@ -35,10 +35,12 @@ bool ByteNeedsEscape(char c) {
   return byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\';
 }
 
+}  // namespace
+
 // A text without quotes, backslashes, control characters or bytes above ASCII needs no escape and
 // no UTF-8 check: it is copied as it is, checked a word at a time. Every other text goes through
 // the library.
-void AppendText(const std::string& text, std::string& out) {
+void AppendJsonString(std::string_view text, std::string& out) {
   size_t at = 0;
   bool plain = true;
   for (; plain && at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
@@ -48,7 +50,7 @@ void AppendText(const std::string& text, std::string& out) {
   }
   for (; plain && at < text.size(); ++at) plain = !ByteNeedsEscape(text[at]);
   if (!plain) {
-    out += DumpScalar(nlohmann::ordered_json(text));
+    out += DumpScalar(nlohmann::ordered_json(std::string(text)));
     return;
   }
   out.reserve(out.size() + text.size() + 2);
@@ -56,6 +58,12 @@ void AppendText(const std::string& text, std::string& out) {
   out += text;
   out += '"';
 }
+
+void AppendJsonFloatingPoint(double number, std::string& out) {
+  out += std::isfinite(number) ? ShortestText(number) : "null";
+}
+
+namespace {
 
 void Dump(const nlohmann::ordered_json& value, std::string& out) {
   switch (value.type()) {
@@ -65,7 +73,7 @@ void Dump(const nlohmann::ordered_json& value, std::string& out) {
       for (const auto& [key, member] : value.items()) {
         if (!first) out += ',';
         first = false;
-        AppendText(key, out);
+        AppendJsonString(key, out);
         out += ':';
         Dump(member, out);
       }
@@ -81,13 +89,11 @@ void Dump(const nlohmann::ordered_json& value, std::string& out) {
       out += ']';
       break;
     }
-    case nlohmann::ordered_json::value_t::number_float: {
-      const double number = value.get<double>();
-      out += std::isfinite(number) ? ShortestText(number) : "null";
+    case nlohmann::ordered_json::value_t::number_float:
+      AppendJsonFloatingPoint(value.get<double>(), out);
       break;
-    }
     case nlohmann::ordered_json::value_t::string:
-      AppendText(value.get_ref<const std::string&>(), out);
+      AppendJsonString(value.get_ref<const std::string&>(), out);
       break;
     default:
       out += DumpScalar(value);

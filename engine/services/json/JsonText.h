@@ -19,6 +19,11 @@ namespace engine {
 // which JSON cannot hold, are written as null; invalid UTF-8 in a text is written as U+FFFD.
 std::string DumpCompactJson(const nlohmann::ordered_json& value);
 
+// Appends a text as DumpCompactJson writes a JSON string.
+void AppendJsonString(std::string_view text, std::string& out);
+// Appends a number with a fraction or an exponent as DumpCompactJson writes it.
+void AppendJsonFloatingPoint(double number, std::string& out);
+
 // A JSON number holding a float so that the tree prints the float's shortest text (0.1f prints
 // "0.1", not the float's exact binary value) and reads back as the same float.
 nlohmann::ordered_json SinglePrecisionNumber(float value);

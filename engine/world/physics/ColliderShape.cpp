@@ -49,31 +49,57 @@ float PointSegmentSqrDistance(Vector3 p, Vector3 a, Vector3 b) {
   return SegmentSegmentSqrDistance(p, p, a, b);
 }
 
-float PointBoxSqrDistance(Vector3 p, const ColliderShape& box) {
-  const Vector3 local = p - box.center;
-  float sum = 0.0f;
-  for (int i = 0; i < 3; ++i) {
-    const float excess = std::fabs(Vector3::Dot(local, box.axes[i])) - Component(box.halfSize, i);
-    if (excess > 0.0f) sum += excess * excess;
-  }
-  return sum;
-}
-
-// The distance from a point moving along a segment to a convex box is convex in the segment
-// parameter, so a ternary search finds its minimum.
+// In the box's frame the squared distance from the point a + t (b - a) to the box is, axis by axis,
+// the square of how far the coordinate lies past the face it is beyond: a convex function of t made
+// of quadratic pieces that meet where a coordinate crosses a face plane. Its least value over
+// [0, 1] lies at an end, at a crossing or at the low point of one piece, so those are all compared.
 float SegmentBoxSqrDistance(Vector3 a, Vector3 b, const ColliderShape& box) {
-  if ((b - a).SqrMagnitude() <= kParallel) return PointBoxSqrDistance(a, box);
-  float low = 0.0f, high = 1.0f;
-  for (int i = 0; i < 40; ++i) {
-    const float m1 = low + (high - low) / 3.0f, m2 = high - (high - low) / 3.0f;
-    if (PointBoxSqrDistance(Vector3::LerpUnclamped(a, b, m1), box) <=
-        PointBoxSqrDistance(Vector3::LerpUnclamped(a, b, m2), box)) {
-      high = m2;
-    } else {
-      low = m1;
+  float start[3], along[3], half[3];
+  const Vector3 local = a - box.center, span = b - a;
+  for (int i = 0; i < 3; ++i) {
+    start[i] = Vector3::Dot(local, box.axes[i]);
+    along[i] = Vector3::Dot(span, box.axes[i]);
+    half[i] = Component(box.halfSize, i);
+  }
+  const auto sqrDistanceAt = [&](float t) {
+    float sum = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+      const float excess = std::fabs(start[i] + t * along[i]) - half[i];
+      if (excess > 0.0f) sum += excess * excess;
+    }
+    return sum;
+  };
+  // The ends and the face crossings inside, in order: at most two crossings per axis.
+  float cuts[8] = {0.0f, 1.0f};
+  int count = 2;
+  for (int i = 0; i < 3; ++i) {
+    if (along[i] == 0.0f) continue;
+    for (const float face : {-half[i], half[i]}) {
+      const float t = (face - start[i]) / along[i];
+      if (!(t > 0.0f && t < 1.0f)) continue;
+      int at = count++;
+      for (; cuts[at - 1] > t; --at) cuts[at] = cuts[at - 1];
+      cuts[at] = t;
     }
   }
-  return PointBoxSqrDistance(Vector3::LerpUnclamped(a, b, (low + high) * 0.5f), box);
+  float least = sqrDistanceAt(0.0f);
+  for (int k = 1; k < count; ++k) {
+    least = std::min(least, sqrDistanceAt(cuts[k]));
+    // Within the piece, each axis whose coordinate lies past a face adds (start + t along - face)²;
+    // their sum is least where its derivative is zero.
+    const float middle = (cuts[k - 1] + cuts[k]) * 0.5f;
+    float curvature = 0.0f, slope = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+      const float at = start[i] + middle * along[i];
+      if (std::fabs(at) <= half[i]) continue;
+      const float offset = start[i] - (at > 0.0f ? half[i] : -half[i]);
+      curvature += along[i] * along[i];
+      slope += along[i] * offset;
+    }
+    if (curvature > 0.0f)
+      least = std::min(least, sqrDistanceAt(std::clamp(-slope / curvature, cuts[k - 1], cuts[k])));
+  }
+  return least;
 }
 
 // Separating-axis test over the 15 candidate axes of two oriented boxes.

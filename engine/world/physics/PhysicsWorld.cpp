@@ -78,6 +78,7 @@ bool PhysicsWorld::Tap(Vector2 screenPoint) {
 }
 
 void PhysicsWorld::Simulate(float deltaTime) {
+  ++_step;
   MoveBodies(deltaTime);
   RefreshProxies();
   FindPairs();
@@ -168,6 +169,7 @@ void PhysicsWorld::RefreshProxies() {
     SweepEntry& entry = _sweep[_stale[k]];
     Proxy& proxy = _proxies[entry.slot];
     proxy.shape = proxy.collider->WorldShape();
+    proxy.shapedAt = _step;
     const Bounds bounds = proxy.shape.GetBounds();
     entry.min = bounds.Min();
     entry.max = bounds.Max();
@@ -319,7 +321,14 @@ void PhysicsWorld::NarrowPhase() {
       prefetch(_candidates[k + kAhead].second);
     }
     const auto [first, second] = _candidates[k];
-    if (_proxies[first].shape.Overlaps(_proxies[second].shape)) _found.push_back(MakePair(first, second));
+    const Proxy& a = _proxies[first];
+    const Proxy& b = _proxies[second];
+    const PairKey pair = MakePair(first, second);
+    // _pairs still holds the last step's pairs, sorted.
+    const bool overlap = a.shapedAt == _step || b.shapedAt == _step
+                             ? a.shape.Overlaps(b.shape)
+                             : std::binary_search(_pairs.begin(), _pairs.end(), pair);
+    if (overlap) _found.push_back(pair);
   }
 }
 

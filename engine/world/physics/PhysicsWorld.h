@@ -31,8 +31,9 @@ class Runtime;
 // moving body is read when its shape is made again, which a moving body's every step does. The pairs live in
 // a sorted flat set. Each collider's world shape is kept from step to step until its transform (or an
 // ancestor) changes or the collider's own shape data does, so colliders that stay put cost no shape
-// work. The colliders are kept sorted along X (an insertion sort over an almost sorted order) and a
-// uniform grid finds the candidate pairs, so a step in steady state allocates nothing.
+// work, and a pair of them no overlap test. The colliders are kept sorted along X (an insertion sort over an
+// almost sorted order) and a uniform grid finds the candidate pairs, so a step in steady state allocates
+// nothing.
 class PhysicsWorld {
  public:
   // The world of the live runtime, made on first use.
@@ -76,6 +77,7 @@ class PhysicsWorld {
     uint32_t serial = 0;    // tells a slot's successive colliders apart
     bool reshaped = false;  // in _reshaped
     bool trigger = false;   // as of the last shape made
+    uint64_t shapedAt = 0;  // the step that made the shape
     ColliderShape shape;
   };
   // What the sweep reads of a collider, kept compact and in sweep order so it walks memory in line.
@@ -112,7 +114,8 @@ class PhysicsWorld {
   void FindPairs();
   // The broad phase for two entries of the sweep: a pair whose bounds touch goes to _candidates.
   void TestPair(const SweepEntry& a, const SweepEntry& b);
-  // The candidates whose shapes overlap go to _found.
+  // The candidates whose shapes overlap go to _found. A pair of shapes that the step did not make
+  // again overlaps as it did in the last step, so only the pairs with a new shape are tested.
   void NarrowPhase();
   void CollectContacts();
   void DeliverContacts();
@@ -123,6 +126,7 @@ class PhysicsWorld {
   Vector3 _gravity{0.0f, -9.81f, 0.0f};
   float _groundHeight = 0.0f;
   uint32_t _lastSerial = 0;
+  uint64_t _step = 0;  // steps simulated
   std::vector<Proxy> _proxies;
   std::vector<uint32_t> _freeSlots;
   std::vector<SweepEntry> _sweep;   // one per collider, by the low X of its bounds

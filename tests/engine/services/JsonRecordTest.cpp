@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -140,6 +142,39 @@ TEST(JsonRecord, EmptyTextIsNoRecordAndMalformedTextIsReportedAsNoRecord) {
     ASSERT_EQ(errors.size(), 1u) << text;
     EXPECT_NE(errors[0].find("malformed JSON"), std::string::npos) << errors[0];
   }
+}
+
+struct EveryKind {
+  std::vector<bool> Flags;
+  int64_t Large = 0;
+  uint32_t Unsigned = 0;
+  std::vector<float> Floats;
+  double Half = 0;
+  std::string Text;
+  std::vector<std::optional<SpeedBoostData>> Slots;
+  template <class V>
+  void VisitFields(V& v) {
+    v("Flags", Flags);
+    v("Large", Large);
+    v("Unsigned", Unsigned);
+    v("Floats", Floats);
+    v("Half", Half);
+    v("Text", Text);
+    v("Slots", Slots);
+  }
+};
+
+TEST(JsonRecord, TheTextIsTheDumpOfTheRecordsTree) {
+  EveryKind record;
+  record.Flags = {true, false};
+  record.Large = INT64_MIN;
+  record.Unsigned = UINT32_MAX;
+  record.Floats = {0.1f, -0.0f, 3e38f, std::numeric_limits<float>::quiet_NaN(),
+                   -std::numeric_limits<float>::infinity()};
+  record.Half = 0.5;
+  record.Text = "tab\t, quote \" and \xc3\xa9, a bad byte \xff";
+  record.Slots = {std::nullopt, SpeedBoostData{2, true, -5}};
+  EXPECT_EQ(engine::ToJsonText(record), engine::DumpCompactJson(engine::ToJsonValue(record)));
 }
 
 }  // namespace

@@ -99,6 +99,18 @@ TEST_F(ClientSpawnerTest, ARestoredStoreStepsOncePerReopenedZone) {
   EXPECT_EQ(spawner->MaxClients(), 5 + 4);
 }
 
+TEST_F(ClientSpawnerTest, BuyingAStationRampsThePaceAsReopeningOneDoes) {
+  MakeSave(1);
+  BuildStore(5);
+  Step();
+  game->OnSpawned(&MakeStation<Cashier>("Desk", {{0, 0, 0}}));
+  EXPECT_EQ(spawner->MaxClients(), 5 + 2);
+  EXPECT_FLOAT_EQ(spawner->SecondsBetweenSpawn, 1.75f);
+  game->OnSpawned(&MakeStation<Table>("Table", {{0, 0, 0}}));
+  EXPECT_EQ(spawner->MaxClients(), 5 + 3);
+  EXPECT_FLOAT_EQ(spawner->SecondsBetweenSpawn, 1.5f);
+}
+
 TEST_F(ClientSpawnerTest, InTheFirstStoreNobodyComesBeforeTheFirstFilling) {
   MakeSave(0);
   BuildStore(5, 2, 0);
