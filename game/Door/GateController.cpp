@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/world/physics/Collider.h"
+#include "game/AI/StaffFiller.h"
 #include "game/Client/Client.h"
 #include "game/Player/Player.h"
 #include "packages/tween/Tweens.h"
@@ -25,6 +26,10 @@ int ForEachWalker(engine::Collider& other, Visit visit) {
   }
   if (Client* client = other.GetComponent<Client>()) {
     visit(client->GetTransform());
+    ++walkers;
+  }
+  if (StaffFiller* filler = other.GetComponent<StaffFiller>()) {
+    visit(filler->GetTransform());
     ++walkers;
   }
   return walkers;

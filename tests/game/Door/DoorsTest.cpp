@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/SphereCollider.h"
+#include "game/AI/StaffCleaner.h"
+#include "game/AI/StaffFiller.h"
 #include "game/Client/Client.h"
 #include "game/Door/GateController.h"
 #include "game/Door/StoreGate.h"
@@ -30,7 +32,8 @@ float Yaw(const engine::GameObject& leaf) {
 }
 
 // A door on a 2 × 2 × 2 trigger box at the origin, and walkers (a sphere collider with the
-// player's or a customer's component, or with nothing a door knows) that the test moves through it.
+// player's, a customer's or a staff member's component, or with nothing a door knows) that the test moves
+// through it.
 class DoorsTest : public testing::FrameTest {
  protected:
   template <class Door>
@@ -43,13 +46,15 @@ class DoorsTest : public testing::FrameTest {
 
   engine::GameObject& Leaf(const char* name) { return engine::GameObject::Create(name); }
 
-  enum class WalkerKind { Player, Customer, Stranger };
+  enum class WalkerKind { Player, Customer, Filler, Cleaner, Stranger };
 
   engine::GameObject& Walker(const char* name, WalkerKind kind = WalkerKind::Player) {
     engine::GameObject& walker = engine::GameObject::Create(name);
     walker.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
     if (kind == WalkerKind::Player) walker.AddComponent<Player>();
     if (kind == WalkerKind::Customer) walker.AddComponent<Client>();
+    if (kind == WalkerKind::Filler) walker.AddComponent<StaffFiller>();
+    if (kind == WalkerKind::Cleaner) walker.AddComponent<StaffCleaner>();
     walker.GetTransform().SetPosition({10, 0, 10});
     Step();
     return walker;
@@ -160,6 +165,40 @@ TEST_F(DoorsTest, OnlyKnownWalkersMoveTheDoorsAndAMissingLeafIsSkipped) {
   Step(32);
   EXPECT_NEAR(Yaw1(gate), -90.0f, 0.01f);
   EXPECT_FALSE(gate.tween2.IsActive());
+}
+
+// Shelf fillers open the swinging doors and close them going out; cleaners never do, and no staff
+// member opens the entrance.
+TEST_F(DoorsTest, FillersSwingTheDoorsCleanersAndTheEntranceIgnoreStaff) {
+  GateController& gate = MakeGate();
+  engine::GameObject& cleaner = Walker("Cleaner", WalkerKind::Cleaner);
+  MoveTo(cleaner, 0.5f);
+  Step(32);
+  EXPECT_NEAR(Yaw1(gate), 0.0f, 0.01f);
+  MoveTo(cleaner, 4.0f);
+
+  engine::GameObject& filler = Walker("Filler", WalkerKind::Filler);
+  MoveTo(filler, 0.5f);
+  Step(32);
+  EXPECT_NEAR(Yaw1(gate), -90.0f, 0.01f);
+  MoveTo(filler, 4.0f);
+  Step(32);
+  EXPECT_NEAR(Yaw1(gate), 0.0f, 0.01f);
+
+  StoreGate& entrance = MakeDoor<StoreGate>();
+  engine::GameObject& panel = Leaf("Panel");
+  panel.GetTransform().SetLocalPosition({-1, 0, 0});
+  entrance.gateLeft = engine::Ref<engine::GameObject>(panel);
+  entrance.posDoor1 = {-3, -1};
+  entrance.GetTransform().SetPosition({0, 0, 20});
+  Step();
+  for (engine::GameObject* staff : {&filler, &cleaner}) {
+    staff->GetTransform().SetPosition({0, 0, 20});
+    Step(64);
+    EXPECT_FLOAT_EQ(panel.GetTransform().LocalPosition().x, -1.0f) << staff->Name();
+    staff->GetTransform().SetPosition({10, 0, 10});
+    Step(2);
+  }
 }
 
 TEST_F(DoorsTest, TheEntranceSlidesEachPanelToItsOpenAndClosedXWithInSine) {
