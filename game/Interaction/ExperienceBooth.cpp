@@ -1,6 +1,7 @@
 #include "game/Interaction/ExperienceBooth.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/content/Instantiate.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/world/physics/Collider.h"
+#include "game/AI/StaffCleaner.h"
 #include "game/Client/Client.h"
 #include "game/Interaction/FoodLayout.h"
 #include "game/Interaction/StationGarbage.h"
@@ -77,6 +79,7 @@ void ExperienceBooth::Update() {
   const float deltaTime = engine::Runtime::Current().GetTime().DeltaTime();
   UpdateStay(deltaTime);
   UpdatePlayerCollect(deltaTime);
+  UpdateCleanerCollect(deltaTime);
 }
 
 void ExperienceBooth::UpdateStay(float deltaTime) {
@@ -139,7 +142,8 @@ void ExperienceBooth::ResetTiming() {
 
 void ExperienceBooth::UpdatePlayerCollect(float deltaTime) {
   const Player* player = _player.Get();
-  if (player == nullptr || !isInsideTrigger || _listGarbage.empty() || !StationGarbage::CanTake(*player))
+  if (player == nullptr || _staffCleanerTemp || !isInsideTrigger || _listGarbage.empty() ||
+      !StationGarbage::CanTake(*player))
     return;
   timer += deltaTime;
   if (engine::ui::Image* image = _image.Get()) image->SetFillAmount(timer / _timeCollectGarbage);
@@ -165,26 +169,141 @@ engine::Routine ExperienceBooth::FillInventory(engine::Ref<Player> player) {
 // --- Trigger --------------------------------------------------------------------------------------
 
 void ExperienceBooth::OnTriggerEnter(engine::Collider& other) {
+  if (StaffCleaner* cleaner = other.GetComponent<StaffCleaner>()) {
+    _cleanersInside.Enter(*cleaner, *this,
+                          [booth = engine::Ref<ExperienceBooth>(this)](StaffCleaner& announcing) {
+                            if (ExperienceBooth* live = booth.Get()) live->OnStaffCleanerEnter(announcing);
+                          });
+    OnStaffCleanerEnter(*cleaner);
+    return;
+  }
   if (Player* player = other.GetComponent<Player>()) {
     isInsideTrigger = true;
     _player = engine::Ref<Player>(player);
     _entered.Raise();
     return;
   }
-  // A cleaner entering is engaged here when it works this booth.
   const Client* client = other.GetComponent<Client>();
   if (client != nullptr && client->СurrentTarget.Get() == static_cast<const ITarget*>(this))
     isHaveClient = true;
 }
 
 void ExperienceBooth::OnTriggerExit(engine::Collider& other) {
+  if (StaffCleaner* cleaner = other.GetComponent<StaffCleaner>()) {
+    OnStaffCleanerExit(*cleaner);
+    return;
+  }
   if (other.GetComponent<Player>() != nullptr) {
-    isInsideTrigger = false;
+    // The engaged cleaner's timer keeps running when the player steps off.
+    if (!_staffCleanerTemp) isInsideTrigger = false;
     _player = {};
     StopRoutine(_fillInventoryJob);
     _exited.Raise();
   }
-  // A cleaner leaving stops its pickup and the delayed starts with id idDoStaff.
+}
+
+void ExperienceBooth::OnDisable() {
+  _cleanersInside.Clear();
+  StationCleaners::CancelStart(GetGameObject());
+}
+
+// --- Cleaner --------------------------------------------------------------------------------------
+
+StaffCleaner* ExperienceBooth::StaffCleanerTemp() const {
+  return _staffCleanerTemp.Get();
+}
+
+void ExperienceBooth::OnStaffCleanerEnter(StaffCleaner& cleaner) {
+  const ITarget* station = cleaner.СurrentTarget.Get();
+  const StaffTargetPoint* theirs = station != nullptr ? FirstPoint(station->StaffTargetPoints()) : nullptr;
+  const StaffTargetPoint* ours = FirstPoint(_staffTargetPoints);
+  if (theirs == nullptr || ours == nullptr ||
+      engine::Vector3::Distance(ours->Position(), theirs->Position()) >= kSameStationDistance)
+    return;
+  if (_listGarbage.empty() || _player) {
+    cleaner.isFoundTable = true;
+    return;
+  }
+  _staffCleanerTemp = engine::Ref<StaffCleaner>(cleaner);
+  StationCleaners::DelayStart(GetGameObject(), [booth = engine::Ref<ExperienceBooth>(this)] {
+    if (ExperienceBooth* live = booth.Get()) live->isInsideTrigger = true;
+  });
+}
+
+void ExperienceBooth::OnStaffCleanerExit(StaffCleaner& cleaner) {
+  _cleanersInside.Exit(cleaner);
+  // Only the booth's own cleaner ends its work here; one passing through changes nothing.
+  if (_staffCleanerTemp != engine::Ref<StaffCleaner>(cleaner)) return;
+  isInsideTrigger = false;
+  _staffCleanerTemp.Reset();
+  StopRoutine(_staffFillGarbageCor);
+  StationCleaners::CancelStart(GetGameObject());
+}
+
+void ExperienceBooth::UpdateCleanerCollect(float deltaTime) {
+  if (_staffCleanerTemp.IsNull()) return;
+  StaffCleaner* cleaner = _staffCleanerTemp.Get();
+  if (cleaner == nullptr || !cleaner->GetGameObject().ActiveInHierarchy()) {
+    _staffCleanerTemp.Reset();
+    isInsideTrigger = false;
+    return;
+  }
+  if (!isInsideTrigger || _listGarbage.empty()) return;
+  const Inventory* stack = cleaner->Inventory();
+  if (stack == nullptr || stack->CheckIsFull()) return;
+  timer += deltaTime;
+  if (engine::ui::Image* image = _image.Get()) image->SetFillAmount(timer / _timeCollectGarbage);
+  if (timer < _timeCollectGarbage) return;
+  StopRoutine(_staffFillGarbageCor);
+  _staffFillGarbageCor = StartRoutine(StaffFillGarbage(_staffCleanerTemp));
+  ResetTiming();
+  ShowProgress(false);
+}
+
+void ExperienceBooth::SendOn(StaffCleaner& cleaner, bool logged) {
+  const Inventory* stack = cleaner.Inventory();
+  if ((stack != nullptr && stack->CheckIsFull()) || cleaner.FindExperienceBoothDirty() == nullptr) {
+    cleaner.GoToTrash();
+    return;
+  }
+  if (logged) {
+    const engine::Transform* parent = GetTransform().Parent();
+    engine::Runtime::Current().GetLog().Info(
+        "CheckTableDirty at " + (parent != nullptr ? parent->GetGameObject().Name() : std::string()));
+  }
+  cleaner.CheckTableDirty();
+}
+
+engine::Routine ExperienceBooth::StaffFillGarbage(engine::Ref<StaffCleaner> cleaner) {
+  co_await engine::WaitForSeconds(timeStaffWait);
+  bool taken = false;
+  while (true) {
+    StaffCleaner* staff = cleaner.Get();
+    Inventory* stack = staff != nullptr ? staff->Inventory() : nullptr;
+    if (stack == nullptr) co_return;
+    if (stack->CheckIsFull()) {
+      staff->GoToTrash();
+      co_return;
+    }
+    if (staff->IsReachedTarget && !taken) {
+      if (_listGarbage.empty()) {
+        taken = true;
+        SendOn(*staff, false);
+      } else if (Goods* garbage = _listGarbage.front().Get();
+                 garbage == nullptr || stack->TryAddGoods(garbage)) {
+        taken = true;
+        _listGarbage.erase(_listGarbage.begin());
+        if (_listGarbage.empty()) TableDirty.Raise(false);
+        SendOn(*staff, true);
+        // A full stack is on its way to the bin.
+        if (stack->CheckIsFull()) co_return;
+      } else {
+        // A refused piece is not offered again in this pickup.
+        taken = true;
+      }
+    }
+    co_await engine::WaitForNextFrame();
+  }
 }
 
 // --- Money ----------------------------------------------------------------------------------------

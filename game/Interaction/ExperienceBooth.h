@@ -15,6 +15,7 @@
 #include "game/Component/ItemHolderOptions.h"
 #include "game/Interaction/IInteractionArea.h"
 #include "game/Interaction/IShelf.h"
+#include "game/Interaction/StationCleaners.h"
 #include "game/Interaction/StationPile.h"
 #include "game/Item/GoodsHolder.h"
 #include "game/TargetPoints/ITarget.h"
@@ -26,6 +27,7 @@ class Goods;
 class Inventory;
 class Money;
 class Player;
+class StaffCleaner;
 
 // The rest booth: customers sit here for a fixed stay, counted from the first one's arrival, and
 // then every seated customer pays onto the booth's pile and leaves. The booth is left dirty with
@@ -81,6 +83,8 @@ class ExperienceBooth : public GoodsHolder, public IInteractionArea, public ITar
   const std::vector<engine::Ref<Goods>>& Garbage() const { return _listGarbage; }
   bool IsHaveClient() const { return isHaveClient; }
   float CollectTimer() const { return timer; }
+  // The cleaner working here, or null.
+  StaffCleaner* StaffCleanerTemp() const;
 
   // Raised the first time in a store that the player picks up garbage.
   engine::Event<> CollectTrashFirst;
@@ -88,7 +92,8 @@ class ExperienceBooth : public GoodsHolder, public IInteractionArea, public ITar
   // The length of a stay and the time to stand at the booth before its garbage is taken.
   static constexpr float kTimeExperience = 8.0f;
   static constexpr float kTimeCollectGarbage = 1.2f;
-  // The id of the delayed start of a cleaner's timer.
+  // The tween id of a cleaner's start delay; each booth keys its own delay by its object instead,
+  // so a cleaner leaving one station keeps another's.
   static constexpr int32_t idDoStaff = 10;
 
   // Editor fields.
@@ -131,6 +136,7 @@ class ExperienceBooth : public GoodsHolder, public IInteractionArea, public ITar
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  void OnDisable() override;
 
   std::vector<engine::Ref<ClientTargetPoint>> _clientWaitPoints;
   // Where a cleaner stands; point 0 tells a cleaner which booth it works.
@@ -141,8 +147,9 @@ class ExperienceBooth : public GoodsHolder, public IInteractionArea, public ITar
  private:
   // The stay: counted down from the first customer's arrival; at its end every seat pays.
   void UpdateStay(float deltaTime);
-  // The player's cleaning timer; a cleaner's timer comes beside it.
   void UpdatePlayerCollect(float deltaTime);
+  // The cleaning timer of the engaged cleaner, counted as the player's.
+  void UpdateCleanerCollect(float deltaTime);
   void LeaveGarbage();
   void ResetTiming();
   void ShowProgress(bool shown);
@@ -150,6 +157,17 @@ class ExperienceBooth : public GoodsHolder, public IInteractionArea, public ITar
 
   engine::Routine Payment(engine::Ref<Client> client, int32_t price);
   engine::Routine FillInventory(engine::Ref<Player> player);
+
+  // A cleaner in the trigger that came for this booth: sent back to its search when the booth is
+  // clean or the player stands here, else it becomes the booth's cleaner, timed 1 s later.
+  void OnStaffCleanerEnter(StaffCleaner& cleaner);
+  void OnStaffCleanerExit(StaffCleaner& cleaner);
+  // Hands one garbage piece to the cleaner once it has arrived and sends it on; then waits, holding
+  // the cleaner here, until it leaves.
+  engine::Routine StaffFillGarbage(engine::Ref<StaffCleaner> cleaner);
+  // The bin when the cleaner's stack is full or no booth is dirty, else the next dirty station,
+  // `logged` with the booth's place.
+  void SendOn(StaffCleaner& cleaner, bool logged);
 
   engine::Event<> _entered;
   engine::Event<> _exited;
@@ -163,6 +181,9 @@ class ExperienceBooth : public GoodsHolder, public IInteractionArea, public ITar
   bool isInsideTrigger = false;
   bool isHaveClient = false;
   StationPile _pile{*this, _moneyPositionOptions, _moneyPrefab, StationPile::Layout::Bounded};
+  engine::Ref<StaffCleaner> _staffCleanerTemp;
+  engine::RoutineHandle _staffFillGarbageCor;
+  StationCleaners _cleanersInside;
 };
 
 }  // namespace Kestrolane

@@ -1,6 +1,5 @@
 #include "game/Interaction/Table.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "game/Animations/MoverAnimations.h"
 #include "game/Client/Client.h"
 #include "game/Interaction/FoodLayout.h"
+#include "game/Interaction/StationCleaners.h"
 #include "game/Interaction/StationGarbage.h"
 #include "game/Interaction/StationPoints.h"
 #include "game/Item/Goods.h"
@@ -27,7 +27,6 @@
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "game/UI/DailyQuestSystem.h"
 #include "game/Wallet/Money.h"
-#include "packages/tween/Tweens.h"
 
 namespace Kestrolane {
 
@@ -36,8 +35,6 @@ namespace {
 constexpr const char* kCleanUpGarbageText = "Clean up garbage!";
 constexpr const char* kCollectObjectSound = "S_CollectObject";
 constexpr const char* kIsClean = "IsClean";
-// Real seconds between a cleaner's arrival and the start of its timing.
-constexpr float kCleanerStartDelay = 1.0f;
 
 }  // namespace
 
@@ -216,7 +213,8 @@ void Table::ResetTiming() {
 
 void Table::UpdatePlayerCollect(float deltaTime) {
   const Player* player = _player.Get();
-  if (player == nullptr || _staffCleanerTemp || !isInsideTrigger || _listGarbage.empty() || !StationGarbage::CanTake(*player))
+  if (player == nullptr || _staffCleanerTemp || !isInsideTrigger || _listGarbage.empty() ||
+      !StationGarbage::CanTake(*player))
     return;
   timer += deltaTime;
   if (engine::ui::Image* image = _image.Get())
@@ -244,19 +242,9 @@ engine::Routine Table::FillInventory(engine::Ref<Player> player) {
 
 void Table::OnTriggerEnter(engine::Collider& other) {
   if (StaffCleaner* cleaner = other.GetComponent<StaffCleaner>()) {
-    const engine::Ref<StaffCleaner> inside(cleaner);
-    const bool known = std::any_of(_cleanersInside.begin(), _cleanersInside.end(),
-                                   [&inside](const CleanerInside& entry) { return entry.cleaner == inside; });
-    if (!known) {
-      engine::Action<ITarget*> announced = [table = engine::Ref<Table>(this), inside](ITarget* target) {
-        Table* live = table.Get();
-        StaffCleaner* cleaner = inside.Get();
-        if (live != nullptr && cleaner != nullptr && target == static_cast<ITarget*>(live))
-          live->OnStaffCleanerEnter(*cleaner);
-      };
-      cleaner->TargetInited += announced;
-      _cleanersInside.push_back({inside, announced});
-    }
+    _cleanersInside.Enter(*cleaner, *this, [table = engine::Ref<Table>(this)](StaffCleaner& announcing) {
+      if (Table* live = table.Get()) live->OnStaffCleanerEnter(announcing);
+    });
     OnStaffCleanerEnter(*cleaner);
     return;
   }
@@ -315,39 +303,26 @@ void Table::OnStaffCleanerEnter(StaffCleaner& cleaner) {
   }
   _staffCleanerTemp = engine::Ref<StaffCleaner>(cleaner);
   if (!isChair) SetIsClean(cleaner, true);
-  const tween::TweenId delayId(GetGameObject());
-  tween::Kill(delayId);
-  tween::DelayedCall(kCleanerStartDelay,
-                     [table = engine::Ref<Table>(this)] {
-                       if (Table* live = table.Get()) live->isInsideTrigger = true;
-                     })
-      .SetUnscaled()
-      .SetId(delayId);
+  StationCleaners::DelayStart(GetGameObject(), [table = engine::Ref<Table>(this)] {
+    if (Table* live = table.Get()) live->isInsideTrigger = true;
+  });
 }
 
 void Table::OnStaffCleanerExit(StaffCleaner& cleaner) {
+  _cleanersInside.Exit(cleaner);
   const engine::Ref<StaffCleaner> leaving(cleaner);
-  for (auto it = _cleanersInside.begin(); it != _cleanersInside.end(); ++it) {
-    if (it->cleaner != leaving) continue;
-    cleaner.TargetInited -= it->announced;
-    _cleanersInside.erase(it);
-    break;
-  }
   // Only the table's own cleaner ends its work here; one passing through changes nothing.
   if (_staffCleanerTemp != leaving) return;
   isInsideTrigger = false;
   _staffCleanerTemp.Reset();
   StopRoutine(_staffFillGarbageCor);
   if (!isChair) SetIsClean(cleaner, false);
-  tween::Kill(tween::TweenId(GetGameObject()));
+  StationCleaners::CancelStart(GetGameObject());
 }
 
 void Table::OnDisable() {
-  for (const CleanerInside& entry : _cleanersInside) {
-    if (StaffCleaner* cleaner = entry.cleaner.Get()) cleaner->TargetInited -= entry.announced;
-  }
-  _cleanersInside.clear();
-  tween::Kill(tween::TweenId(GetGameObject()));
+  _cleanersInside.Clear();
+  StationCleaners::CancelStart(GetGameObject());
 }
 
 void Table::SetIsClean(StaffCleaner& cleaner, bool isClean) {

@@ -18,6 +18,7 @@
 #include "game/Component/ItemHolderOptions.h"
 #include "game/Interaction/IInteractionArea.h"
 #include "game/Interaction/IShelf.h"
+#include "game/Interaction/StationCleaners.h"
 #include "game/Interaction/StationPile.h"
 #include "game/Item/GoodsHolder.h"
 #include "game/Item/Item.h"
@@ -189,13 +190,7 @@ class Table : public GoodsHolder, public IInteractionArea, public ITarget, publi
   engine::Ref<StaffCleaner> _staffCleanerTemp;
   engine::RoutineHandle _staffFillGarbageCor;
   engine::Ref<engine::Animator> _animatorStaff;
-  // Cleaners inside the trigger, each heard when it announces a new station: one re-sent here
-  // without leaving counts as entering again.
-  struct CleanerInside {
-    engine::Ref<StaffCleaner> cleaner;
-    engine::Action<ITarget*> announced;
-  };
-  std::vector<CleanerInside> _cleanersInside;
+  StationCleaners _cleanersInside;
 };
 
 }  // namespace Kestrolane

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,26 @@ class StaffCleanerTest : public testing::StaffTest {
     std::vector<engine::Ref<StaffTargetPoint>> points{
         engine::Ref<StaffTargetPoint>(MakeStaffPoint(object, position))};
     testing::SetEditorField(booth, "_staffTargetPoints", points);
+    game->ExperienceBooths().emplace_back(&booth);
+    return booth;
+  }
+
+  // A booth with its trigger at `position` under a zone object named `zone`, its staff point 1 unit
+  // along x, `pieces` garbage pieces on it; a cleaner waits 0.2 s before taking one.
+  ExperienceBooth& MakeDirtyBooth(const std::string& zone, engine::Vector3 position, int pieces = 1) {
+    engine::GameObject& parent = engine::GameObject::Create(zone);
+    engine::GameObject& object = MakeStationObject(zone + "Booth", position);
+    object.GetTransform().SetParent(&parent.GetTransform(), true);
+    ExperienceBooth& booth = object.AddComponent<ExperienceBooth>();
+    std::vector<engine::Ref<StaffTargetPoint>> points{
+        engine::Ref<StaffTargetPoint>(MakeStaffPoint(object, position + engine::Vector3(1, 0, 0)))};
+    testing::SetEditorField(booth, "_staffTargetPoints", points);
+    testing::SetEditorField(booth.Mover(), "_duration", 0.05f);
+    testing::SetEditorField(booth.Mover(), "_delayBetweenGoodsMove", 0.1f);
+    booth._prefab = engine::Resources::Load<engine::Template>("templates/TableTrash");
+    booth.timeStaffWait = 0.2f;
+    object.SetActive(true);
+    for (int i = 0; i < pieces; ++i) booth.SetStatusDirty();
     game->ExperienceBooths().emplace_back(&booth);
     return booth;
   }
@@ -158,6 +179,51 @@ TEST_F(StaffCleanerTest, ACleanerAtTheTableOfThePlayerSearchesAgainAndCleansItOn
   // The last dirty table cleaned, the cleaner empties its stack at the bin.
   EXPECT_TRUE(Heads(cleaner, *trash));
   EXPECT_GE(FramesUntil([&] { return Carried(cleaner) == 0; }, 8.0f), 0);
+}
+
+TEST_F(StaffCleanerTest, ABoothTimesItsGarbageHandsItOverAndSendsTheCleanerToTheNextDirtyBooth) {
+  ExperienceBooth& first = MakeDirtyBooth("ZoneA", {-6, 0, 0});
+  ExperienceBooth& last = MakeDirtyBooth("ZoneB", {6, 0, 0});
+  StaffCleaner& cleaner = MakeCleaner("Cleaner", {0, 0, 0});
+  cleaner.CheckTableDirty();
+  ASSERT_TRUE(Heads(cleaner, last));
+  // 1.25 s of walking, then 1 s before the timer starts and 1.2 s on it: nothing goes before.
+  Frames(3 * 64);
+  EXPECT_EQ(last.StaffCleanerTemp(), &cleaner);
+  EXPECT_EQ(last.Garbage().size(), 1u);
+  ASSERT_GE(FramesUntil([&] { return Carried(cleaner) == 1; }, 2.0f), 0);
+  EXPECT_FALSE(last.isDirty());
+  // The other booth is still dirty: the cleaner searches on from here, and says where it was.
+  EXPECT_TRUE(Heads(cleaner, first));
+  const std::vector<std::string> messages = log.Messages();
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "CheckTableDirty at ZoneB"), messages.end());
+  ASSERT_GE(FramesUntil([&] { return Carried(cleaner) == 2; }, 8.0f), 0);
+  EXPECT_EQ(last.StaffCleanerTemp(), nullptr);
+  // No booth is dirty any more: to the bin.
+  EXPECT_TRUE(Heads(cleaner, *trash));
+  EXPECT_GE(FramesUntil([&] { return Carried(cleaner) == 0; }, 8.0f), 0);
+}
+
+TEST_F(StaffCleanerTest, ACleanerAtTheBoothOfThePlayerSearchesAgainAndCleansItOnceThePlayerLeft) {
+  ExperienceBooth& booth = MakeDirtyBooth("Zone", {6, 0, 0});
+  Player& player = MakePlayer(
+      3, [](engine::GameObject& object) { object.AddComponent<engine::SphereCollider>().SetRadius(0.3f); });
+  // Goods on top of its stack keep the player from taking the garbage itself.
+  Goods& goods = engine::GameObject::Create("Goods").AddComponent<Goods>();
+  goods.SetShelfType(Item::ShelfType::Snack);
+  player.Inventory()->TryAddGoods(&goods);
+  player.GetTransform().SetPosition({6, 0, -1});
+  StaffCleaner& cleaner = MakeCleaner("Cleaner", {0, 0, 0});
+  cleaner.CheckTableDirty();
+  ASSERT_TRUE(Heads(cleaner, booth));
+  Frames(5 * 64);
+  EXPECT_EQ(booth.StaffCleanerTemp(), nullptr);
+  EXPECT_EQ(booth.Garbage().size(), 1u);
+  EXPECT_EQ(Carried(cleaner), 0);
+  player.GetTransform().SetPosition({20, 0, 20});
+  ASSERT_GE(FramesUntil([&] { return booth.Garbage().empty(); }, 6.0f), 0);
+  EXPECT_EQ(Carried(cleaner), 1);
+  EXPECT_TRUE(Heads(cleaner, *trash));
 }
 
 TEST_F(StaffCleanerTest, TwoPiecesAtATableAreBothTakenThenTheBin) {
