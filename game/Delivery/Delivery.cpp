@@ -20,6 +20,8 @@
 #include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
+#include "game/UI/PanelDelivery.h"
+#include "game/UI/PanelDeliveryNextOrder.h"
 #include "game/UI/UIManager.h"
 #include "packages/tween/Tweens.h"
 
@@ -68,6 +70,8 @@ void Delivery::Awake() {
 }
 
 void Delivery::OnDestroy() {
+  if (PanelDelivery* panel = _panelDelivery.Get())
+    panel->deliveryGoOut -= engine::Action<>(engine::Ref<Delivery>(this), &Delivery::OnDeliveryGoOut);
   if (Statics().instance.Get() == this) Statics().instance.Reset();
 }
 
@@ -88,6 +92,10 @@ void Delivery::SetShown(const engine::Ref<engine::GameObject>& object, bool isSh
 // --- Set-up -------------------------------------------------------------------------------------
 
 void Delivery::InitDelivery() {
+  const UIManager* display = UIManager::Instance();
+  const engine::Action<> goOut(engine::Ref<Delivery>(this), &Delivery::OnDeliveryGoOut);
+  if (PanelDelivery* earlier = _panelDelivery.Get()) earlier->deliveryGoOut -= goOut;
+  _panelDelivery = display != nullptr ? display->panelDelivery : engine::Ref<PanelDelivery>();
   const Game* game = Game::instance();
   const DeliveryConfig* config = game != nullptr ? game->DeliveryConfig.get() : nullptr;
   if (config == nullptr) GetLog().Error("Delivery " + GetGameObject().Name() + ": no DeliveryConfig");
@@ -103,6 +111,10 @@ void Delivery::InitDelivery() {
   PlayAnimIdle(false);
   PlayAnimGoOut(false);
   SetShown(_canvas, false);
+  if (PanelDelivery* panel = _panelDelivery.Get()) {
+    panel->Close();
+    panel->deliveryGoOut += goOut;
+  }
 
   const SaveSystem* save = SaveSystem::Instance();
   levelGame = save != nullptr ? save->LevelGame : SaveSystem::LastLevelGame();
@@ -210,6 +222,7 @@ engine::Routine Delivery::ComeIn() {
   co_await engine::WaitForSeconds(kComeInSeconds);
   PlayAnimIdle(true);
   PlayAnimComeIn(false);
+  if (PanelDelivery* panel = _panelDelivery.Get()) panel->UpdateBtnClaim(false);
   OpenOrder(_timeWait);
 }
 
@@ -252,6 +265,7 @@ void Delivery::Update() {
 }
 
 void Delivery::ShowTime() {
+  if (PanelDelivery* panel = _panelDelivery.Get()) panel->DisplayTime(timeTemp);
   if (UIManager* display = UIManager::Instance()) display->DisplayTimeDelivery(timeTemp);
   if (engine::ui::Text* text = _txtTime.Get()) text->SetText(DisplayTimeDelivery(timeTemp));
 }
@@ -294,6 +308,7 @@ void Delivery::UpdateUI() {
     if (GoodRequest* row = _goodRequest[i].Get())
       row->SetQuanityRequest(line.shelfType, line.collected, line.quantity);
   }
+  if (PanelDelivery* panel = _panelDelivery.Get()) panel->UpdateUI(&requiredProducts);
 }
 
 void Delivery::ShowUIRequiredProduct() {
@@ -310,6 +325,14 @@ void Delivery::ShowUIRequiredProduct() {
   }
   if (!requiredProducts.empty()) UpdateUI();
   _reward = reward;
+  if (PanelDelivery* panel = _panelDelivery.Get()) panel->InitPrice(reward);
+}
+
+void Delivery::StartNextOrderCountDown(int64_t seconds) {
+  _nextOrderSeconds = seconds;
+  const UIManager* display = UIManager::Instance();
+  if (PanelDeliveryNextOrder* panel = display != nullptr ? display->panelDeliveryNextOrder.Get() : nullptr)
+    panel->StartCountDown(static_cast<float>(seconds));
 }
 
 // --- Departure ----------------------------------------------------------------------------------
@@ -324,6 +347,7 @@ void Delivery::OnDeliveryGoOut() {
   isAlreadyGenerate = false;
   isCompletedFill = false;
   StartNextOrderCountDown(resetTimeSeconds);
+  if (PanelDelivery* panel = _panelDelivery.Get()) panel->Close();
   StopRoutine(_fillGoods);
   StartRoutine(PackAndLeave());
   deliveryData.lastResetTimeOrder = Now();
@@ -358,11 +382,17 @@ void Delivery::OnTriggerEnter(engine::Collider& other) {
   Player* player = other.GetComponent<Player>();
   if (player == nullptr) return;
   _entered.Raise();
-  if (_stateDelivery == StateDelivery::None || _stateDelivery == StateDelivery::GoOut) return;
+  if (_stateDelivery == StateDelivery::None || _stateDelivery == StateDelivery::GoOut) {
+    const UIManager* display = UIManager::Instance();
+    if (PanelDeliveryNextOrder* next = display != nullptr ? display->panelDeliveryNextOrder.Get() : nullptr)
+      next->Open();
+    return;
+  }
   if (!requiredProducts.empty() && player->Inventory() != nullptr) {
     StopRoutine(_fillGoods);
     _fillGoods = StartRoutine(FillGoods(engine::Ref<Inventory>(player->Inventory())));
   }
+  if (PanelDelivery* panel = _panelDelivery.Get(); panel != nullptr && isAlreadyGenerate) panel->Open();
   const std::string tutorialKey = kTutorialKey + std::to_string(levelGame);
   if (Preferences().GetInt(tutorialKey) != 0) return;
   if (const Game* game = Game::instance()) {
@@ -379,6 +409,7 @@ void Delivery::OnTriggerExit(engine::Collider& other) {
   if (other.GetComponent<Player>() == nullptr) return;
   _exited.Raise();
   StopRoutine(_fillGoods);
+  if (PanelDelivery* panel = _panelDelivery.Get(); panel != nullptr && isAlreadyGenerate) panel->Close();
 }
 
 engine::Routine Delivery::FillGoods(engine::Ref<Inventory> inventory) {
@@ -406,6 +437,7 @@ engine::Routine Delivery::FillGoods(engine::Ref<Inventory> inventory) {
       break;
     }
     if (IsCompletedCollect() && !isCompletedFill) {
+      if (PanelDelivery* panel = _panelDelivery.Get()) panel->UpdateBtnClaim(true);
       isCompletedFill = true;
       co_return;
     }

@@ -23,6 +23,7 @@
 namespace Kestrolane {
 
 class Box;
+class PanelDelivery;
 class Goods;
 class Inventory;
 
@@ -152,10 +153,12 @@ class Delivery : public GoodsHolder, public IInteractionArea, public ITarget {
   // New lines drawn from the first four available kinds, quantities from this store's row.
   std::vector<Product> DrawLines() const;
   void ShowTime();
-  void StartNextOrderCountDown(int64_t seconds) { _nextOrderSeconds = seconds; }
+  // Also on the head-up display's next-order panel.
+  void StartNextOrderCountDown(int64_t seconds);
   void Save() { SaveData(deliveryData); }
   int32_t Layers() const { return _options.LayersNumber() > 0 ? _options.LayersNumber() : 1; }
 
+  engine::Ref<PanelDelivery> _panelDelivery;
   engine::Event<> _entered;
   engine::Event<> _exited;
   std::vector<engine::Ref<Goods>> _goods;

@@ -40,6 +40,27 @@ void PanelDelivery::UpdateBtnClaim(bool isInteractive) {
   }
 }
 
+void PanelDelivery::UpdateUI(const std::vector<Product>* requiredProducts) {
+  for (const engine::Ref<GoodRequest>& row : goodRequests) {
+    if (GoodRequest* live = row.Get()) live->GetGameObject().SetActive(false);
+  }
+  if (requiredProducts == nullptr) return;
+  int32_t collected = 0;
+  int32_t quantity = 0;
+  for (size_t i = 0; i < requiredProducts->size(); ++i) {
+    const Product& line = (*requiredProducts)[i];
+    if (i < goodRequests.size()) {
+      if (GoodRequest* row = goodRequests[i].Get()) {
+        row->GetGameObject().SetActive(true);
+        row->SetQuanityRequest(line.shelfType, line.collected, line.quantity);
+      }
+    }
+    collected += line.collected;
+    quantity += line.quantity;
+  }
+  UpdateBtnClaim(IsOrderComplete(collected, quantity));
+}
+
 bool PanelDelivery::IsOrderComplete(int32_t collected, int32_t quantity) {
   return quantity > 0 && collected / quantity == 1;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/Delivery/GoodRequest.h"
+#include "game/Delivery/Product.h"
 #include "game/UI/UIBase.h"
 
 namespace Kestrolane {
@@ -20,6 +23,9 @@ class PanelDelivery : public UI::UIBase {
   // The time left as "{0}m:{1:00}s".
   void DisplayTime(float timeInSeconds);
   void UpdateBtnClaim(bool isInteractive);
+  // One row per line of the order, the other rows hidden; the claim buttons are interactable
+  // exactly when the order is complete. Without an order only the rows are hidden.
+  void UpdateUI(const std::vector<Product>* requiredProducts);
   // Whether the lines' collected counts over their quantities make a full order: the integer
   // quotient of the sums is 1; no quantity at all is not full.
   static bool IsOrderComplete(int32_t collected, int32_t quantity);
@@ -36,6 +42,7 @@ class PanelDelivery : public UI::UIBase {
   engine::Event<> deliveryGoOut;
 
   // Editor fields.
+  std::vector<engine::Ref<GoodRequest>> goodRequests;
   engine::Ref<engine::ui::Text> txtTime;
   engine::Ref<engine::ui::Text> txtPrice;
   engine::Ref<engine::ui::Button> btnClaim;
@@ -44,6 +51,7 @@ class PanelDelivery : public UI::UIBase {
   template <class V>
   void VisitFields(V& v) {
     UIBase::VisitFields(v);
+    v("goodRequests", goodRequests);
     v("txtTime", txtTime);
     v("txtPrice", txtPrice);
     v("btnClaim", btnClaim);

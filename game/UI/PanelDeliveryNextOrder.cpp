@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "framework/LaunchOps/Ads/AdsEnums.h"
 #include "game/Analytis/ManagerAds.h"
+#include "game/Delivery/Delivery.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/UI/UIManager.h"
 #include "packages/sharedvars/ScriptableInt.h"
@@ -67,6 +68,7 @@ void PanelDeliveryNextOrder::GreateNewOrder() {
   isCountTime = false;
   _timeCallRequest = 0.0f;
   ShowTime();
+  if (Delivery* delivery = Delivery::instance()) delivery->GenerateRequest();
   Close();
 }
 

@@ -25,8 +25,7 @@ class PanelDeliveryNextOrder : public UI::UIBase {
   void OnClickBtnFreeWatchAds();
   void OnGetFree() { GreateNewOrder(); }
   void OnBuy() { GreateNewOrder(); }
-  // Stops the countdown, shows 0m:00s and closes. Calling the delivery station's next order waits
-  // for the station.
+  // Stops the countdown, shows 0m:00s, has the delivery station bring a new order and closes.
   void GreateNewOrder();
 
   bool IsCountTime() const { return isCountTime; }

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "game/Manager/AudioManager.h"
 #include "game/Systems/PlayerSetting.h"
+#include "game/TransferMap/ManagerTransferMap.h"
 
 namespace Kestrolane {
 
@@ -47,6 +48,7 @@ void PanelSetting::SetStatusSound(bool isSound) {
   if (UI::ToggleSwitch* sound = togSound.Get()) sound->ToggleBySetting(isSound);
   if (PlayerSetting* settings = PlayerSetting::instance()) settings->SetSound(isSound);
   if (AudioManager* audio = AudioManager::instance()) audio->SetVolumeBGM(isSound);
+  if (ManagerTransferMap* map = ManagerTransferMap::Instance()) map->OnOffBGM(isSound);
 }
 
 void PanelSetting::SetStatusHaptic(bool isVibration) {

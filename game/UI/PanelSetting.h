@@ -12,7 +12,8 @@ namespace Kestrolane {
 // the app's version.
 class PanelSetting : public engine::Behaviour {
  public:
-  // Sets the sound switch (with its slide), stores the setting and turns the music on or off.
+  // Sets the sound switch (with its slide), stores the setting, turns the store's music
+  // volume on or off and resumes or pauses the world map's music.
   void SetStatusSound(bool isSound);
   // Sets the vibration switch and stores the setting.
   void SetStatusHaptic(bool isVibration);

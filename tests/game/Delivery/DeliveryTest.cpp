@@ -12,6 +12,8 @@
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/json/JsonRecord.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/SphereCollider.h"
 #include "game/Box/Box.h"
@@ -21,6 +23,9 @@
 #include "game/Manual/SystemTutorial.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
+#include "game/UI/PanelDelivery.h"
+#include "game/UI/PanelDeliveryNextOrder.h"
+#include "game/UI/UIManager.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
 #include "tests/game/support/EditorFields.h"
 
@@ -310,6 +315,71 @@ TEST_F(DeliveryTest, AKillAfterAClaimBringsNoOrderBack) {
   EXPECT_EQ(delivery->State(), Delivery::StateDelivery::None);
   EXPECT_FALSE(delivery->IsAlreadyGenerate());
   EXPECT_EQ(delivery->NextOrderCountDown(), 1800 - 60);
+}
+
+// A head-up display holding both delivery panels, each with its claim or gem button.
+struct DeliveryDisplay {
+  PanelDelivery* order = nullptr;
+  PanelDeliveryNextOrder* next = nullptr;
+};
+
+template <class Panel>
+Panel& MakeDeliveryPanel(const std::string& name) {
+  engine::GameObject& object = engine::GameObject::Create(name);
+  object.SetActive(false);
+  object.AddComponent<engine::ui::CanvasGroup>();
+  return object.AddComponent<Panel>();
+}
+
+DeliveryDisplay MakeDeliveryDisplay() {
+  engine::GameObject& root = engine::GameObject::Create("UI");
+  root.SetActive(false);
+  UIManager& display = root.AddComponent<UIManager>();
+  DeliveryDisplay panels{&MakeDeliveryPanel<PanelDelivery>("PanelDelivery"),
+                         &MakeDeliveryPanel<PanelDeliveryNextOrder>("PanelNextOrder")};
+  panels.order->btnClaim =
+      engine::Ref<engine::ui::Button>(&panels.order->GetGameObject().AddComponent<engine::ui::Button>());
+  panels.next->btnBuyDiamond =
+      engine::Ref<engine::ui::Button>(&panels.next->GetGameObject().AddComponent<engine::ui::Button>());
+  display.panelDelivery = engine::Ref<PanelDelivery>(panels.order);
+  display.panelDeliveryNextOrder = engine::Ref<PanelDeliveryNextOrder>(panels.next);
+  for (engine::GameObject* object : {&root, &panels.order->GetGameObject(), &panels.next->GetGameObject()})
+    object->SetActive(true);
+  return panels;
+}
+
+TEST_F(DeliveryTest, ThePanelsShowTheOrderPayItAndCallTheNextOneEarly) {
+  const DeliveryDisplay panels = MakeDeliveryDisplay();
+  BuildStore();
+  RestoreOrder(R"([{"shelfType":1,"quantity":1},{"shelfType":2,"quantity":1}])");
+  EXPECT_EQ(panels.order->TempPrice(), delivery->Reward());
+  EXPECT_FALSE(panels.order->btnClaim->Interactable());
+  Carry(Kind::Snack);
+  Carry(Kind::Coca);
+  player->GetTransform().SetPosition({0, 0, 0});
+  Frames(2);
+  EXPECT_TRUE(engine::ui::IsShown(panels.order->GetGameObject()));
+  delivery->CurrentBox()->CompleteSpawn();
+  Frames(64);
+  ASSERT_TRUE(delivery->IsCompletedFill());
+  EXPECT_TRUE(panels.order->btnClaim->Interactable());
+  panels.order->btnClaim->OnClick.Invoke();
+  EXPECT_EQ(delivery->State(), Delivery::StateDelivery::GoOut);
+  EXPECT_FALSE(engine::ui::IsShown(panels.order->GetGameObject()));
+  EXPECT_TRUE(panels.next->IsCountTime());
+  EXPECT_FLOAT_EQ(panels.next->TimeCallRequest(), 1800.0f);
+
+  // Back at the station the next-order panel opens; gems call the order at once.
+  player->GetTransform().SetPosition({20, 0, 0});
+  Frames(2);
+  player->GetTransform().SetPosition({0, 0, 0});
+  Frames(2);
+  EXPECT_TRUE(engine::ui::IsShown(panels.next->GetGameObject()));
+  gem->SetValue(panels.next->_priceDiamond);
+  panels.next->btnBuyDiamond->OnClick.Invoke();
+  EXPECT_EQ(delivery->State(), Delivery::StateDelivery::ComeIn);
+  EXPECT_FALSE(panels.next->IsCountTime());
+  EXPECT_FALSE(engine::ui::IsShown(panels.next->GetGameObject()));
 }
 
 TEST_F(DeliveryTest, LeavingTheSceneDuringTheCameraPanGivesTheInputBack) {

@@ -21,6 +21,7 @@
 #include "game/TransferMap/ControlTransferMap.h"
 #include "game/TransferMap/PanelInfoStore.h"
 #include "game/TransferMap/PanelLockStore.h"
+#include "game/UI/PanelSetting.h"
 #include "packages/spline/SplineAnimator.h"
 #include "tests/game/WorldMap/WorldMapFixture.h"
 
@@ -380,6 +381,11 @@ TEST_F(WorldMapTest, TheMusicStartsTwoFramesInAndTheSettingsSwitchPausesAndResum
   map->OnOffBGM(false);
   EXPECT_FALSE(playing());
   map->OnOffBGM(true);
+  EXPECT_TRUE(playing());
+  PanelSetting& settings = engine::GameObject::Create("PanelSetting").AddComponent<PanelSetting>();
+  settings.OnChangeSoundOFF();
+  EXPECT_FALSE(playing());
+  settings.OnChangeSoundON();
   EXPECT_TRUE(playing());
 
   engine::Object::Destroy(music->GetGameObject());

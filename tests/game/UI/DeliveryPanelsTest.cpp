@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/Delivery/GoodRequest.h"
 #include "game/UI/PanelDelivery.h"
 #include "game/UI/PanelDeliveryNextOrder.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
@@ -68,6 +69,42 @@ TEST_F(DeliveryPanelsTest, ARewardPaysPlainWithTheButtonAndTheStationHearsOfIt) 
   Frames(1);
   EXPECT_EQ(paid, (std::vector<std::tuple<int32_t, bool>>{{150, true}, {300, true}}));
   EXPECT_EQ(departures, 2);
+}
+
+TEST_F(DeliveryPanelsTest, TheOrderShowsOneRowPerLineAndItsClaimOnceEveryLineIsFilled) {
+  PanelDelivery& panel = MakePanel<PanelDelivery>("PanelDelivery");
+  panel.btnClaim = Button("Claim");
+  panel.btnClaimAds = Button("ClaimAds");
+  for (const char* name : {"Row0", "Row1", "Row2"}) {
+    auto& row = engine::GameObject::Create(name);
+    GoodRequest& request = row.AddComponent<GoodRequest>();
+    request.txtQuanityRequest = engine::Ref<engine::ui::Text>(&row.AddComponent<engine::ui::Text>());
+    panel.goodRequests.emplace_back(&request);
+  }
+  Frames(1);
+  const auto rowShown = [&panel](size_t i) { return panel.goodRequests[i]->GetGameObject().ActiveSelf(); };
+  const auto rowText = [&panel](size_t i) { return panel.goodRequests[i]->txtQuanityRequest->GetText(); };
+  using Kind = Item::ShelfType;
+  struct Case {
+    std::vector<Product> lines;
+    bool claimable;
+  };
+  for (const Case& c : {Case{{{Kind::Snack, 3, 3}, {Kind::Coca, 2, 2}}, true},
+                        Case{{{Kind::Snack, 3, 3}, {Kind::Coca, 2, 1}}, false},
+                        Case{{{Kind::Snack, 3, 3}, {Kind::Coca, 2, 2}, {Kind::Juice, 4, 0}}, false}}) {
+    SCOPED_TRACE(c.lines.size());
+    panel.UpdateUI(&c.lines);
+    for (size_t i = 0; i < panel.goodRequests.size(); ++i) EXPECT_EQ(rowShown(i), i < c.lines.size()) << i;
+    EXPECT_EQ(rowText(1), std::to_string(c.lines[1].collected) + "/2");
+    EXPECT_EQ(panel.btnClaim->Interactable(), c.claimable);
+    EXPECT_EQ(panel.btnClaimAds->Interactable(), c.claimable);
+  }
+  // No order: the rows hide and the buttons keep their state.
+  const std::vector<Product> full{{Kind::Snack, 1, 1}};
+  panel.UpdateUI(&full);
+  panel.UpdateUI(nullptr);
+  EXPECT_FALSE(rowShown(0));
+  EXPECT_TRUE(panel.btnClaim->Interactable());
 }
 
 TEST_F(DeliveryPanelsTest, TheNextOrderCountsDownHiddenAndGemsEqualToThePriceCallItEarly) {
