@@ -23,6 +23,8 @@
 #include "game/Spawners/MoneyGenerator.h"
 #include "game/Systems/Game.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
+#include "game/UI/DailyQuestConfig.h"
+#include "game/UI/DailyQuestSystem.h"
 #include "game/Wallet/Money.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
 #include "tests/game/support/EditorFields.h"
@@ -245,6 +247,27 @@ TEST_F(TableStationTest, AStackWithRoomForOneTakesOneAndTheTableStaysDirtyUntilT
   EXPECT_EQ(firsts, 1);
   EXPECT_EQ(engine::Runtime::Current().Preferences().GetInt("CollectTrashFirst0"), 1);
   EXPECT_EQ(engine::Runtime::Current().Preferences().GetInt("CleanUpGarbageFirst"), 1);
+}
+
+// Each garbage piece the player takes counts one for the daily quest "CollectTrash".
+TEST_F(TableStationTest, EachGarbagePieceTakenCountsOneForTheDailyQuestCollectTrash) {
+  auto& questObject = engine::GameObject::Create("DailyQuestSystem");
+  questObject.SetActive(false);
+  auto& quests = questObject.AddComponent<DailyQuestSystem>();
+  auto pool = std::make_shared<DailyQuestConfig>();
+  for (const char* name : {"CollectTrash", "Sell", "Carry", "CollectCash", "Unlock"})
+    pool->dailyQuestDatas.push_back({name, "amount", 10, 10, 5, 5});
+  quests.dailyQuestConfig = pool;
+  questObject.SetActive(true);
+  engine::Runtime::Current().Preferences().SetInt("ShowTutorialDailyQuest", 1);
+  Table& table = MakeTable();
+  table.SetStatusDirty(Item::ItemType::Coke);
+  table.SetStatusDirty(Item::ItemType::Coke);
+  player->GetTransform().SetPosition({0, 0, 0});
+  Frames(64 + 16);
+  ASSERT_TRUE(table.Garbage().empty());
+  EXPECT_EQ(engine::Runtime::Current().Preferences().GetInt("QuestProgress_CollectTrash"), 2);
+  EXPECT_EQ(engine::Runtime::Current().Preferences().GetInt("QuestProgress_Sell"), 0);
 }
 
 TEST_F(TableStationTest, ACollectionStartedRunsToItsEndAndCreditsTheHeldMoneyOnce) {
