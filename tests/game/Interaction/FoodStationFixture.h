@@ -16,13 +16,12 @@
 #include "game/Config/TableConfig.h"
 #include "game/Interaction/FoodStation.h"
 #include "game/Item/Goods.h"
-#include "game/Player/Inventory.h"
-#include "game/Spawners/MoneyGenerator.h"
 #include "game/Systems/Game.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "game/Wallet/Money.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
 #include "tests/game/support/EditorFields.h"
+#include "tests/game/support/PayingCustomer.h"
 
 namespace Kestrolane::testing {
 
@@ -80,27 +79,14 @@ class FoodStationTest : public PlayerFigureTest {
     return station;
   }
 
-  // A customer at (10, 0, 10) with a stack of ten carrying `food`, its top item last.
+  // A paying customer carrying `food`, its top item last.
   Client& MakeCustomer(const std::vector<Item::ItemType>& food = {}) {
-    engine::GameObject& object = engine::GameObject::Create("Customer");
-    object.SetActive(false);
-    object.GetTransform().SetPosition({10, 0, 10});
-    object.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
-    engine::GameObject& holder = engine::GameObject::Create("Items");
-    holder.GetTransform().SetParent(&object.GetTransform(), false);
-    auto& inventory = object.AddComponent<Inventory>();
-    inventory._itemsHolder = engine::Ref<engine::GameObject>(&holder);
-    inventory.ChangeCapacity(10);
-    auto& generator = object.AddComponent<MoneyGenerator>();
-    generator._moneyTemplate = billTemplate;
-    Client& client = object.AddComponent<Client>();
-    SetEditorField(client, "_moneyGenerator", engine::Ref<MoneyGenerator>(&generator));
-    object.SetActive(true);
+    Client& client = MakePayingCustomer(billTemplate);
     for (Item::ItemType kind : food) {
       Goods& goods = engine::GameObject::Create("Food").AddComponent<Goods>();
       goods.SetItemType(kind);
       goods.IsEatAtTable = true;
-      inventory.TryAddGoods(&goods);
+      client.Inventory()->TryAddGoods(&goods);
     }
     return client;
   }
