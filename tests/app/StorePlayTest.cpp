@@ -102,6 +102,26 @@ TEST_F(StorePlayTest, TheAutopilotKeepsCollectingTheDeskPileSoSalesBuyEveryZone)
   EXPECT_EQ(cleaner[0], 0) << "no cleaner pickups without a cleaner\n" << text;
 }
 
+TEST_F(StorePlayTest, WithEveryZoneOpenTheTableBoothBinAndCartStandAllSeeWork) {
+  // The stations beside the shelves open last; here they are open from the start. Cups reach the
+  // drink machine, whose customers eat at the table; new customers rest in the booth; both leave
+  // garbage that the autopilot carries to the bin, and it brings the carts customers drop back.
+  Edit("scenes/Store0.scene.json", "\"_isUnlockedByDefault\": false", "\"_isUnlockedByDefault\": true", true);
+  const RunResult result = Run(Options(4));
+  ASSERT_EQ(result.exitCode, 0) << result.error << "\n" << text;
+  const size_t line = text.find("\nstations: ");
+  ASSERT_NE(line, std::string::npos) << text;
+  int meals = 0, stays = 0, binned = 0, carts = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + line, "\nstations: meals=%d stays=%d binned=%d carts=%d", &meals,
+                        &stays, &binned, &carts),
+            4)
+      << text;
+  EXPECT_GT(meals, 0) << text;
+  EXPECT_GT(stays, 0) << text;
+  EXPECT_GT(binned, 0) << text;
+  EXPECT_GT(carts, 0) << text;
+}
+
 TEST_F(StorePlayTest, ASecondRunOnTheSameDataReopensTheStoreWhereTheFirstEnded) {
   RunOptions options = Options(1);
   options.dataPath = root / "data";
