@@ -49,6 +49,7 @@ struct EndState {
   int32_t stars = 0;
   int32_t level = 0;
   StoreReport::Quests quests;
+  StoreReport::TweenPeaks tweens;
 };
 
 void PrintSummary(std::ostream& out, const RunResult& result, const StoreReport& report,
@@ -71,6 +72,8 @@ void PrintSummary(std::ostream& out, const RunResult& result, const StoreReport&
   for (size_t kind = 0; kind < pickups.size(); ++kind)
     out << " " << kinds[kind] << "=" << pickups[kind].placed << "/" << pickups[kind].taken;
   out << "\n";
+  out << "tweens: peak " << end.tweens.tweens << " of " << end.tweens.tweenCapacity << ", sequences: peak "
+      << end.tweens.sequences << " of " << end.tweens.sequenceCapacity << "\n";
   out << "flushes=" << result.flushes << " warnings=" << result.warnings << " errors=" << result.errors
       << "\n";
 }
@@ -208,7 +211,8 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   result.served = report.Served();
   result.openZones = report.OpenZones();
   if (const KitPlay* kit = session.Kit()) result.sold = kit->Sold();
-  const EndState end{report.Zones(), report.Stars(), report.Level(), StoreReport::DailyQuests()};
+  const EndState end{report.Zones(), report.Stars(), report.Level(), StoreReport::DailyQuests(),
+                     StoreReport::Tweens()};
   if (!crashed) runtime.Quit();
   result.flushes = runtime.Preferences().FlushCount();
   result.warnings = session.Warnings();

@@ -20,6 +20,7 @@
 #include "game/UI/DailyQuestSystem.h"
 #include "game/UI/StarLevelSystem.h"
 #include "packages/sharedvars/ScriptableInt.h"
+#include "packages/tween/TweenManager.h"
 
 namespace store::app {
 
@@ -189,6 +190,12 @@ StoreReport::Quests StoreReport::DailyQuests() {
     quests.claimed += quest.isClaimed ? 1 : 0;
   }
   return quests;
+}
+
+StoreReport::TweenPeaks StoreReport::Tweens() {
+  const tween::TweenManager& tweens = tween::TweenManager::Current();
+  return {tweens.PeakTweenCount(), tweens.TweenCapacity(), tweens.PeakSequenceCount(),
+          tweens.SequenceCapacity()};
 }
 
 std::string StoreReport::ProgressLine(double seconds) const {

@@ -43,6 +43,14 @@ class StoreReport {
     int32_t binned = 0;
     int32_t cartsReturned = 0;
   };
+  // The most tweens and sequences alive at once in the run, and the capacities the tween package
+  // warns above.
+  struct TweenPeaks {
+    int32_t tweens = 0;
+    int32_t tweenCapacity = 0;
+    int32_t sequences = 0;
+    int32_t sequenceCapacity = 0;
+  };
   // Bonus pickups of one kind seen on the floor, and those removed before their time ran out.
   struct Pickups {
     int32_t placed = 0;
@@ -69,6 +77,7 @@ class StoreReport {
   int32_t Stars() const;
   int32_t Level() const;
   static Quests DailyQuests();
+  static TweenPeaks Tweens();
   // By kind, in the order of ManagerBonus::TypeBonus.
   const std::vector<Pickups>& BonusPickups() const { return _pickups; }
   const Stations& StationCounts() const { return _stations; }

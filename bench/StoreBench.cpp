@@ -1,9 +1,12 @@
 // The first store played headless. One simulated hour from a fresh save with the autopilot, as fast
 // as the machine runs it; one frame of the full store (a development build with every zone opened
 // by the open-all command, customers at their maximum); and one frame of the same store scaled to
-// ten times its stations and customers. The hour and the frame are printed last as shares of the
+// ten times its stations and customers; and one frame of the full store without its feedback
+// pieces (goods poses and lights, generator pulses, zone scaling and colour, the freezer lid, doors,
+// confetti and the customers' idle draw). The hour and the frame are printed last as shares of the
 // 11.1 ms budget of a 90 fps frame (the hour as its wall time over its 324,000 frames, with its
-// flush count beside it), and the scaled frame as a ratio of the full store's frame.
+// flush count beside it), the scaled frame as a ratio of the full store's frame, and the frame with
+// and without the feedback pieces as shares of the budget, their ratio last.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -186,6 +189,51 @@ void WriteScaledContent(const fs::path& folder, int32_t maxCustomers, int32_t st
   std::ofstream(folder / kStoreScene) << scaled.dump(1);
 }
 
+// ---- the store without its feedback pieces ---------------------------------------------------------
+
+// The components that only show the game's state, never change it.
+const std::set<std::string> kFeedbackTypes = {"ItemAnimations",
+                                              "TunrOnLightOnshelf",
+                                              "ItemSpawnerScalingAnimation",
+                                              "InteractionAreaAnimation",
+                                              "ChangeColorInteractionArea",
+                                              "InteractionIceScreamAnim",
+                                              "GateController",
+                                              "StoreGate",
+                                              "PoolConfetti",
+                                              "EventListenerTransform"};
+
+void DropFeedback(Json& object) {
+  if (object.contains("components")) {
+    Json& components = object["components"];
+    for (auto it = components.begin(); it != components.end();) {
+      it = kFeedbackTypes.count(it->value("type", "")) ? components.erase(it) : it + 1;
+    }
+  }
+  if (object.contains("children")) {
+    for (Json& child : object["children"]) DropFeedback(child);
+  }
+}
+
+// A copy of the content folder whose scenes and templates hold no feedback component and whose
+// animator states attach no behaviour. Nothing refers to those components by id.
+void WriteContentWithoutFeedback(const fs::path& folder) {
+  fs::copy(STORE_CONTENT_DIR, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    const bool objects = name.ends_with(".scene.json") || name.ends_with(".template.json");
+    const bool animator = entry.path().parent_path().filename() == "animators";
+    if (!objects && !animator) continue;
+    Json file = Json::parse(std::ifstream(entry.path()));
+    if (objects) {
+      for (Json& object : file["objects"]) DropFeedback(object);
+    } else if (file.contains("states")) {
+      for (Json& state : file["states"]) state.erase("behaviours");
+    }
+    std::ofstream(entry.path(), std::ios::trunc) << file.dump(1);
+  }
+}
+
 // ---- the full store ------------------------------------------------------------------------------
 
 // A development build: the open-all command acts only there.
@@ -248,6 +296,7 @@ class FullStore {
 std::unique_ptr<FullStore> g_store;
 std::string g_storeKind;
 std::unique_ptr<TempFolder> g_scaledContent;
+std::unique_ptr<TempFolder> g_plainContent;
 int32_t g_stations = 0;
 int32_t g_maxCustomers = 0;
 int g_hourFlushes = 0;
@@ -263,6 +312,12 @@ FullStore& StoreOf(const std::string& kind) {
       WriteScaledContent(g_scaledContent->Path(), kScale * g_maxCustomers, kScale * g_stations);
     }
     content = g_scaledContent->Path();
+  } else if (kind == "plain") {
+    if (!g_plainContent) {
+      g_plainContent = std::make_unique<TempFolder>("plain-content");
+      WriteContentWithoutFeedback(g_plainContent->Path());
+    }
+    content = g_plainContent->Path();
   }
   g_store = std::make_unique<FullStore>(content);
   return *g_store;
@@ -299,6 +354,12 @@ void BM_StoreFrame(benchmark::State& state) {
   StepStore(state, "full");
 }
 BENCHMARK(BM_StoreFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The full store's frame, its feedback pieces left out.
+void BM_StoreFrameWithoutFeedback(benchmark::State& state) {
+  StepStore(state, "plain");
+}
+BENCHMARK(BM_StoreFrameWithoutFeedback)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Runs after the full store, whose station and customer counts it multiplies.
 void BM_StoreFrameScaled(benchmark::State& state) {
@@ -340,8 +401,16 @@ int main(int argc, char** argv) {
     }
     reporter.PrintGoal("store frame scaled 10x", "BM_StoreFrameScaled/real_time", "BM_StoreFrame/real_time",
                        kScale);
+    const double plainMs = MedianMs(reporter, "BM_StoreFrameWithoutFeedback/real_time") / 1000.0;
+    if (frameMs > 0 && plainMs > 0) {
+      std::printf("store frame with feedback: %.3f %% of the frame budget, without: %.3f %%\n",
+                  100.0 * frameMs / kBudgetMs, 100.0 * plainMs / kBudgetMs);
+    }
+    reporter.PrintRatio("store frame with feedback against without", "BM_StoreFrame/real_time",
+                        "BM_StoreFrameWithoutFeedback/real_time");
   });
   g_store.reset();
   g_scaledContent.reset();
+  g_plainContent.reset();
   return status;
 }

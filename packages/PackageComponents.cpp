@@ -4,6 +4,7 @@
 #include "packages/cameras/CameraBrain.h"
 #include "packages/cameras/VirtualCamera.h"
 #include "packages/joystick/Joystick.h"
+#include "packages/sharedvars/EventListenerTransform.h"
 #include "packages/spline/SplineAnimator.h"
 #include "packages/timeline/TimelinePlayer.h"
 
@@ -15,6 +16,7 @@ void RegisterPackageComponents() {
   engine::ComponentTypes::Register<cameras::CameraBrain>("CameraBrain");
   engine::ComponentTypes::Register<timeline::TimelinePlayer>("TimelinePlayer");
   engine::ComponentTypes::Register<spline::SplineAnimator>("SplineAnimator");
+  engine::ComponentTypes::Register<sharedvars::EventListenerTransform>("EventListenerTransform");
 }
 
 }  // namespace packages

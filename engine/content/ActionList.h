@@ -10,11 +10,12 @@
 namespace engine {
 
 // One editor-wired call: a method (see EditorMethods) on the components of an object, with the
-// entry's one fixed argument, if any.
+// entry's one fixed argument, if any, or (`raised`) the object its list is raised with.
 struct ActionCall {
   Ref<GameObject> target;
   std::string method;
   MethodArgument argument;
+  bool raised = false;
 };
 
 // An editor action list. Content files write it as a list of
@@ -34,6 +35,22 @@ struct ActionList {
     }
   }
   bool Empty() const { return calls.empty(); }
+};
+
+// An editor action list that its owner raises with an object, as a transform event's response is.
+// Content writes it as an ActionList; an entry without an argument of its own whose method takes an
+// object (a game object or a transform) is given the raised one.
+struct ObjectActionList : ActionList {
+  // Calls each entry in order, the raised object (null for none) to those that take it; an entry
+  // whose object is gone is skipped.
+  void Invoke(GameObject* raised) const {
+    for (const ActionCall& call : calls) {
+      GameObject* object = call.target.Get();
+      if (object == nullptr) continue;
+      EditorMethods::Call(*object, call.method,
+                          call.raised ? MethodArgument(Ref<GameObject>(raised)) : call.argument);
+    }
+  }
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 template <class T>
 class AssetHandle;
 struct ActionList;
+struct ObjectActionList;
 }  // namespace engine
 
 // The field types editor fields may have beyond those of plain records: vectors and rotations,
@@ -46,8 +47,8 @@ struct IsAssetHandle<AssetHandle<T>> : std::true_type {
   using Asset = T;
 };
 
-// An editor action list (see ActionList.h).
+// An editor action list (see ActionList.h), or one raised with an object.
 template <class T>
-inline constexpr bool kIsActionList = std::is_same_v<T, ActionList>;
+inline constexpr bool kIsActionList = std::is_same_v<T, ActionList> || std::is_same_v<T, ObjectActionList>;
 
 }  // namespace engine::field_kinds

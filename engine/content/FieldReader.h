@@ -39,8 +39,8 @@ class GameObject;
 // the records they hold, a list of records included, with the path to the field named), and
 // assets {"ref": id} naming an entry of the file's asset table, loaded through Resources, or, for an
 // AssetHandle field, through the asset kind's AssetHandleSource. null leaves a reference or an
-// asset empty. An ActionList field (a component's own) is a list of {"target": {"ref": object id},
-// "method": name}, each method one that EditorMethods knows.
+// asset empty. An ActionList field (a component's own, or one of a record it holds) is a list of
+// {"target": {"ref": object id}, "method": name}, each method one that EditorMethods knows.
 class FieldReader {
  public:
   FieldReader(const nlohmann::ordered_json& object, ReadContext& context, std::string prefix = {})
@@ -139,7 +139,7 @@ class FieldReader {
     } else if constexpr (IsAssetHandle<T>::value) {
       ReadAssetHandle(json, field, name);
     } else if constexpr (kIsActionList<T>) {
-      ReadActionList(json, field, name, element);
+      ReadActionList(json, field, name, element, std::is_same_v<T, ObjectActionList>);
     } else if constexpr (IsVector<T>::value) {
       if (!json.is_array()) Expected(name, "a list", json);
       T list(json.size());
@@ -231,13 +231,15 @@ class FieldReader {
     field = AssetHandle<Asset>(asset);
   }
 
-  // Each entry's target is an object reference waiting for the loader, as a list element's would.
+  // Each entry's target is an object reference waiting for the loader, as a list element's would
+  // (through the records that hold the list, as ReadRef's). In a list raised with an object
+  // (`raisesObject`), an entry without an argument whose method takes an object is given that one.
   void ReadActionList(const nlohmann::ordered_json& json, ActionList& field, const std::string& name,
-                      int32_t element) {
+                      int32_t element, bool raisesObject) {
     field.calls.clear();
     if (!json.is_array()) Expected(name, "a list of {\"target\": {\"ref\": id}, \"method\": name}", json);
-    if (_context.Refs() == nullptr || element != -1 || !_path.empty()) {
-      _context.Fail(name, "action lists belong in a component's own fields");
+    if (_context.Refs() == nullptr || element != -1) {
+      _context.Fail(name, "action lists belong in a component's own fields or in the records they hold");
     }
     for (size_t i = 0; i < json.size(); ++i) {
       const std::string entryName = name + "[" + std::to_string(i) + "]";
@@ -251,15 +253,24 @@ class FieldReader {
       if (!EditorMethods::Has(method)) _context.Fail(entryName, "unknown method '" + method + "'");
       PendingRef pending;
       pending.name = entryName + ".target";
-      pending.field = _index;
-      pending.element = static_cast<int32_t>(i);
+      if (_path.empty()) {
+        pending.field = _index;
+        pending.element = static_cast<int32_t>(i);
+      } else {
+        pending.field = _path.front().field;
+        pending.element = _path.front().element;
+        pending.nested.assign(_path.begin() + 1, _path.end());
+        pending.nested.push_back({_index, static_cast<int32_t>(i)});
+      }
       pending.target = RefId(entry["target"], pending.name);
       pending.wantsObject = true;
       _context.Refs()->push_back(pending);
       ActionCall call{{}, method, {}};
       if (hasArgument)
         call.argument = ReadArgument(entry["argument"], method, entryName + ".argument", pending);
-      if (!EditorMethods::Takes(method, KindOf(call.argument))) {
+      call.raised = !hasArgument && raisesObject && !EditorMethods::Takes(method, ArgumentKind::None) &&
+                    EditorMethods::Takes(method, ArgumentKind::Object);
+      if (!call.raised && !EditorMethods::Takes(method, KindOf(call.argument))) {
         if (!hasArgument) _context.Fail(entryName, "method '" + method + "' needs an argument");
         _context.Fail(entryName + ".argument", "method '" + method + "' does not take " +
                                                    std::string(ArgumentKindName(KindOf(call.argument))) +
@@ -293,7 +304,7 @@ class FieldReader {
     }
     pending.name = name;
     pending.target = RefId(json, name);
-    pending.nested = {RefStep{}};
+    pending.nested.push_back(RefStep{});
     _context.Refs()->push_back(pending);
     return Ref<GameObject>();
   }

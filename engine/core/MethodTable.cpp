@@ -3,8 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HookCall.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
+
+Transform* TransformOf(GameObject* object) {
+  return object != nullptr ? &object->GetTransform() : nullptr;
+}
 
 std::string_view ArgumentKindName(ArgumentKind kind) {
   switch (kind) {

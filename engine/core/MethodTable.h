@@ -16,6 +16,10 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Transform;
+
+// The transform of `object`, null for none: what a method taking a transform is given.
+Transform* TransformOf(GameObject* object);
 
 // The one value a data-named call may carry: none, or a bool, a whole number, a number, a text or
 // an object. Index order is ArgumentKind's.
@@ -45,7 +49,7 @@ class MethodTable {
         });
   }
   // A method of one argument: bool, int32_t, float, a text (by value or const reference) or a
-  // game object (GameObject*, null when the object is gone).
+  // game object (GameObject*, or its Transform*; null when the object is gone).
   template <class T, class A>
   void Register(std::string name, void (T::*method)(A)) {
     using Value = std::remove_cvref_t<A>;
@@ -54,7 +58,9 @@ class MethodTable {
         [method](Component& component, const MethodArgument& argument) {
           T* target = dynamic_cast<T*>(&component);
           if (target == nullptr) return false;
-          if constexpr (kind == ArgumentKind::Object) {
+          if constexpr (std::is_same_v<Value, Transform*>) {
+            (target->*method)(TransformOf(std::get<Ref<GameObject>>(argument).Get()));
+          } else if constexpr (kind == ArgumentKind::Object) {
             (target->*method)(std::get<Ref<GameObject>>(argument).Get());
           } else {
             (target->*method)(std::get<Value>(argument));
@@ -91,8 +97,8 @@ class MethodTable {
     } else if constexpr (std::is_same_v<V, std::string>) {
       return ArgumentKind::Text;
     } else {
-      static_assert(std::is_same_v<V, GameObject*>,
-                    "a data-named method takes bool, int32_t, float, text or GameObject*");
+      static_assert(std::is_same_v<V, GameObject*> || std::is_same_v<V, Transform*>,
+                    "a data-named method takes bool, int32_t, float, text, GameObject* or Transform*");
       return ArgumentKind::Object;
     }
   }

@@ -462,6 +462,7 @@ void RegisterGameComponents() {
   // Methods that editor action lists call.
   engine::EditorMethods::Register<Froster>("FillFroster", &Froster::FillFroster);
   engine::EditorMethods::Register<Froster>("OnPlayerComin", &Froster::OnPlayerComin);
+  engine::EditorMethods::Register<PoolConfetti>("SpawnConffetti", &PoolConfetti::SpawnConffetti);
 }
 
 }  // namespace Kestrolane

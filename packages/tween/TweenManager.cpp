@@ -67,6 +67,8 @@ Tween TweenManager::Add(TweenKind kind, float duration, engine::Object* target) 
   slot.createdAt = Now(false);
   _live.push_back(index);
   ++(kind == TweenKind::Sequence ? _liveSequences : _liveTweens);
+  _peakTweens = std::max(_peakTweens, _liveTweens);
+  _peakSequences = std::max(_peakSequences, _liveSequences);
   WarnAboveCapacity();
   return Tween(TweenHandle(_world, index, slot.generation));
 }

@@ -56,6 +56,10 @@ class TweenManager {
   std::vector<Tween> ActiveTweens(const engine::Object& target) const;
   int32_t ActiveTweenCount() const { return _liveTweens; }
   int32_t ActiveSequenceCount() const { return _liveSequences; }
+  // The most tweens and sequences alive at once since the manager was made: what the capacities
+  // below are measured against.
+  int32_t PeakTweenCount() const { return _peakTweens; }
+  int32_t PeakSequenceCount() const { return _peakSequences; }
 
   // The numbers of tweens and sequences the game expects at once. More still work; the first time
   // either is exceeded a warning is logged (once per setting).
@@ -99,6 +103,8 @@ class TweenManager {
   std::vector<uint32_t> _live;  // creation order; dead entries are dropped at the end of an update
   int32_t _liveTweens = 0;
   int32_t _liveSequences = 0;
+  int32_t _peakTweens = 0;
+  int32_t _peakSequences = 0;
   int32_t _tweenCapacity = kDefaultTweenCapacity;
   int32_t _sequenceCapacity = kDefaultSequenceCapacity;
   bool _warnedTweens = false;

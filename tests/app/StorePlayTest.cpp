@@ -100,6 +100,19 @@ TEST_F(StorePlayTest, TheAutopilotKeepsCollectingTheDeskPileSoSalesBuyEveryZone)
   EXPECT_GT(speed[0], 0) << text;
   EXPECT_EQ(speed[1], 0) << text;
   EXPECT_EQ(cleaner[0], 0) << "no cleaner pickups without a cleaner\n" << text;
+
+  // The whole store's feedback stays within the tween package's capacities: no capacity warning.
+  const size_t tweens = text.find("\ntweens: peak ");
+  ASSERT_NE(tweens, std::string::npos) << text;
+  int peak[2] = {}, capacity[2] = {};
+  ASSERT_EQ(std::sscanf(text.c_str() + tweens, "\ntweens: peak %d of %d, sequences: peak %d of %d", &peak[0],
+                        &capacity[0], &peak[1], &capacity[1]),
+            4)
+      << text;
+  EXPECT_GT(peak[0], 0) << text;
+  EXPECT_LE(peak[0], capacity[0]) << text;
+  EXPECT_GT(peak[1], 0) << text;
+  EXPECT_LE(peak[1], capacity[1]) << text;
 }
 
 TEST_F(StorePlayTest, WithEveryZoneOpenTheTableBoothBinAndCartStandAllSeeWork) {

@@ -34,11 +34,13 @@ class Dimmer : public Behaviour {
   float Level = 0.0f;
   std::string Label;
   GameObject* Followed = nullptr;
+  Transform* Tracked = nullptr;
   void SetOn(bool on) { On = on; }
   void SetSteps(int32_t steps) { Steps = steps; }
   void SetLevel(float level) { Level = level; }
   void SetLabel(const std::string& label) { Label = label; }
   void Follow(GameObject* object) { Followed = object; }
+  void Track(Transform* transform) { Tracked = transform; }
   template <class V>
   void VisitFields(V&) {}
 };
@@ -50,6 +52,25 @@ class Switch : public Behaviour {
   template <class V>
   void VisitFields(V& v) {
     v("OnPress", OnPress);
+  }
+};
+
+// A component whose records each hold a list of calls raised with an object.
+class Relay : public Behaviour {
+ public:
+  struct Route {
+    std::string name;
+    ObjectActionList calls;
+    template <class V>
+    void VisitFields(V& v) {
+      v("name", name);
+      v("calls", calls);
+    }
+  };
+  std::vector<Route> Routes;
+  template <class V>
+  void VisitFields(V& v) {
+    v("Routes", Routes);
   }
 };
 
@@ -85,6 +106,8 @@ class EditorFieldsTest : public ContentTest {
     EditorMethods::Register<Dimmer>("SetLevel", &Dimmer::SetLevel);
     EditorMethods::Register<Dimmer>("SetLabel", &Dimmer::SetLabel);
     EditorMethods::Register<Dimmer>("Follow", &Dimmer::Follow);
+    EditorMethods::Register<Dimmer>("Track", &Dimmer::Track);
+    ComponentTypes::Register<Relay>("Relay");
     Write("templates/Prize.template.json", R"({"objects": [{"name": "Prize"}]})");
     Write("records/Coin.json", R"({"image": {"name": "Coin", "size": [32, 16]}, "title": "Coins"})");
   }
@@ -196,6 +219,39 @@ TEST_F(EditorFieldsTest, AnActionEntryPassesItsOneArgumentOfEachKind) {
   EXPECT_EQ(dimmer->Followed->GetTransform().Parent(), &copy->GetTransform()) << "the copy's own object";
   const std::string dump = ObjectDump::Of(copy->GetGameObject()).dump();
   EXPECT_THAT(dump, HasSubstr(R"("method":"SetLabel","argument":"warm")"));
+}
+
+// A list raised with an object gives it to the entries without an argument of their own whose
+// method takes an object or a transform; the lists may sit in a component's records.
+TEST_F(EditorFieldsTest, AListRaisedWithAnObjectPassesItToTheEntriesThatTakeIt) {
+  Write("templates/Hub.template.json", R"({"objects": [{"name": "Hub",
+      "components": [{"type": "Relay", "fields": {"Routes": [{"name": "idle", "calls": []}, {"name": "main", "calls": [
+          {"target": {"ref": 2}, "method": "Follow"},
+          {"target": {"ref": 2}, "method": "Track"},
+          {"target": {"ref": 2}, "method": "TurnOn"},
+          {"target": {"ref": 3}, "method": "Follow", "argument": {"ref": 4}}]}]}}],
+      "children": [{"id": 2, "name": "Bulb", "components": [{"type": "Dimmer"}, {"type": "Lamp"}]},
+                   {"id": 3, "name": "Spare", "components": [{"type": "Dimmer"}]}, {"id": 4, "name": "Mark"}]}]})");
+  const auto hub = Resources::Load<Template>("templates/Hub");
+  ASSERT_NE(hub, nullptr) << ::testing::PrintToString(log.Messages(LogLevel::Error));
+  Instantiate<Relay>(*hub);
+  Relay* copy = Instantiate<Relay>(*hub);
+  ASSERT_EQ(copy->Routes.size(), 2u);
+  GameObject& raised = GameObject::Create("Raised");
+  copy->Routes[1].calls.Invoke(&raised);
+
+  const Dimmer* bulb = copy->GetTransform().Find("Bulb")->GetGameObject().GetComponent<Dimmer>();
+  EXPECT_EQ(bulb->Followed, &raised);
+  EXPECT_EQ(bulb->Tracked, &raised.GetTransform());
+  EXPECT_EQ(copy->GetComponentInChildren<Lamp>()->Lit, 1);
+  const Dimmer* spare = copy->GetTransform().Find("Spare")->GetGameObject().GetComponent<Dimmer>();
+  ASSERT_NE(spare->Followed, nullptr);
+  EXPECT_EQ(spare->Followed->Name(), "Mark") << "a fixed argument stays fixed";
+  EXPECT_EQ(spare->Followed->GetTransform().Parent(), &copy->GetTransform()) << "the copy's own object";
+
+  copy->Routes[1].calls.Invoke(nullptr);
+  EXPECT_EQ(bulb->Followed, nullptr);
+  EXPECT_EQ(bulb->Tracked, nullptr);
 }
 
 TEST_F(EditorFieldsTest, AnActionArgumentOfTheWrongKindIsRefusedWithTheFileObjectAndField) {

@@ -229,7 +229,7 @@ TEST_F(PoolConfettiTest, ATransformEventResponseFiresABurstAtThePoint) {
   listenerObject.SetActive(false);
   auto& listener = listenerObject.AddComponent<sharedvars::EventListenerTransform>();
   auto& response = listener.EventResponses().emplace_back();
-  response.scriptableEvent = &channel;
+  response.scriptableEvent = engine::AssetHandle(&channel);
   response.response +=
       engine::Action<engine::Transform*>(engine::Ref<PoolConfetti>(pool), &PoolConfetti::SpawnConffetti);
   listenerObject.SetActive(true);

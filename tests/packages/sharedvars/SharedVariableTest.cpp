@@ -104,7 +104,7 @@ TEST_F(SharedVariableTest, AListenerAnswersItsEventsWhileEnabled) {
   object.SetActive(false);
   auto& listener = object.AddComponent<EventListenerTransform>();
   std::vector<engine::Transform*> heard;
-  listener.EventResponses().push_back({&arrived, {}});
+  listener.EventResponses().push_back({engine::AssetHandle(&arrived), {}, {}});
   listener.EventResponses()[0].response += [&](engine::Transform* transform) { heard.push_back(transform); };
   object.SetActive(true);
 

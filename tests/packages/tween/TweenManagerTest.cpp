@@ -59,6 +59,21 @@ TEST_F(TweenManagerTest, WarnsOnceWhenTheCapacityIsExceeded) {
   runtime.GetLog().RemoveSink(log);
 }
 
+// The peaks are what the capacities are measured against: they keep the most alive at once.
+TEST_F(TweenManagerTest, ThePeaksKeepTheMostTweensAndSequencesAliveAtOnce) {
+  std::vector<Tween> tweens;
+  for (int32_t i = 0; i < 3; ++i) tweens.push_back(DelayedCall(1.0f, [] {}));
+  Sequence sequence = Sequence::Create();
+  for (Tween& tween : tweens) tween.Kill();
+  sequence.Kill();
+  Step();
+  DelayedCall(1.0f, [] {});
+  EXPECT_EQ(Manager().ActiveTweenCount(), 1);
+  EXPECT_EQ(Manager().PeakTweenCount(), 3);
+  EXPECT_EQ(Manager().ActiveSequenceCount(), 0);
+  EXPECT_EQ(Manager().PeakSequenceCount(), 1);
+}
+
 // Callbacks may make, kill and complete tweens in the middle of an update; a tween made there waits
 // for the next update.
 TEST_F(TweenManagerTest, CallbacksMayMakeAndKillTweensDuringAnUpdate) {
