@@ -1,5 +1,6 @@
 #include "app/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -7,24 +8,37 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/camera/Camera.h"
 #include "engine/world/navigation/NavMesh.h"
 #include "engine/world/navigation/NavigationSurface.h"
 #include "engine/world/physics/Collider.h"
 #include "game/Client/Client.h"
+#include "game/Delivery/Delivery.h"
 #include "game/Interaction/BuyZone.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/CashierPosition.h"
 #include "game/Interaction/GoodsGenerator.h"
 #include "game/Interaction/MoneyArea.h"
 #include "game/Interaction/MoneyHolder.h"
+#include "game/Interaction/RoomHR.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Item/Goods.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
+#include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
+#include "game/Systems/HireStaff.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
+#include "game/UI/PanelDelivery.h"
+#include "game/UI/UIManager.h"
+#include "game/kit/Components/UpgradableItem.h"
+#include "game/kit/UI/ButtonBuy.h"
+#include "game/kit/UI/UpgradesPanel.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/sharedvars/ScriptableBool.h"
 
@@ -116,6 +130,8 @@ void Autopilot::Refresh() {
   _freePiles = FindAll<Kestrolane::MoneyHolder>();
   _workingSpots = FindAll<Kestrolane::CashierPosition>();
   _pads = FindAll<Kestrolane::BuyZone>();
+  _hires = FindAll<Kestrolane::HireStaff>();
+  _staffRooms = FindAll<Kestrolane::RoomHR>();
 }
 
 void Autopilot::Step() {
@@ -133,12 +149,18 @@ void Autopilot::Step() {
     _goal = Goal::Wait;
     return;
   }
+  // The rules in the order they are tried, one a line.
+  // clang-format off
   const std::pair<Goal, std::optional<engine::Vector3> (Autopilot::*)() const> rules[] = {
       {Goal::Pad, &Autopilot::PadTarget},
       {Goal::Pile, &Autopilot::PileTarget},
+      {Goal::Hire, &Autopilot::HireTarget},
       {Goal::Desk, &Autopilot::DeskTarget},
       {Goal::Shelf, &Autopilot::ShelfTarget},
-      {Goal::Generator, &Autopilot::GeneratorTarget}};
+      {Goal::Generator, &Autopilot::GeneratorTarget},
+      {Goal::Delivery, &Autopilot::DeliveryTarget}};
+  // clang-format on
+
   // At a generator the stack fills up before it goes to a shelf: the shelf rule waits while the
   // stack keeps growing there (three seconds without a new goods end the wait).
   Kestrolane::Inventory* stack = _player->Inventory();
@@ -150,7 +172,7 @@ void Autopilot::Step() {
   if (_stepOff) {
     const bool off = !OverlapsOnFloor(_stepOff->area, PlayerBounds(*_player));
     if (!off && _frame - _stepOff->since < kStepOffFrames) {
-      _goal = Goal::Pile;
+      _goal = _stepOff->goal;
       _atTarget = false;
       WalkTo(_stepOff->point);
       return;
@@ -166,6 +188,8 @@ void Autopilot::Step() {
         WatchPile();
       else
         _idleOnPile = 0;
+      if (goal == Goal::Hire && _atTarget) Hire();
+      if (goal == Goal::Delivery && _atTarget) Claim();
       return;
     }
   }
@@ -201,9 +225,12 @@ void Autopilot::WatchPile() {
   }
   if (++_idleOnPile < kIdlePileFrames) return;
   _idleOnPile = 0;
+  PlanStepOff(*TriggerBounds(*stalledOn), Goal::Pile);
+}
+
+void Autopilot::PlanStepOff(const engine::Bounds& area, Goal goal) {
   // Off the trigger on the side where the walkable floor lies outside it, then back on.
   // The player's collider must clear it too, and the walk ends within reach of the point.
-  const engine::Bounds area = *TriggerBounds(*stalledOn);
   const engine::Vector3 body = PlayerBounds(*_player).extents;
   const engine::Vector3 sides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
   for (const engine::Vector3& side : sides) {
@@ -213,7 +240,7 @@ void Autopilot::WatchPile() {
     engine::Bounds clear = area;
     clear.extents = clear.extents + body;
     if (!ContainsOnFloor(clear, point)) {
-      _stepOff = StepOff{area, point, _frame};
+      _stepOff = StepOff{area, point, _frame, goal};
       return;
     }
   }
@@ -309,6 +336,119 @@ std::optional<engine::Vector3> Autopilot::GeneratorTarget() const {
     }
   }
   return std::nullopt;
+}
+
+namespace {
+
+// The hire row of the store's staff hiring while it has a level left, else null.
+const Kestrolane::UpgradableItem* OpenHireRow(const std::vector<engine::Ref<Kestrolane::HireStaff>>& hires) {
+  for (const auto& ref : hires) {
+    const Kestrolane::HireStaff* hiring = ref.Get();
+    const Kestrolane::UpgradableItem* row = hiring != nullptr ? hiring->_staffUpgradableItem.Get() : nullptr;
+    if (row != nullptr && row->UpgradeLevel() < row->_maxUpgradeLevel) return row;
+  }
+  return nullptr;
+}
+
+// Clicks the button as a tap at its centre would, unless something else covers it there.
+bool ClickOnTop(engine::ui::EventSystem& events, const engine::ui::Button& button) {
+  const auto* rect = button.GetComponent<engine::ui::RectTransform>();
+  if (rect == nullptr) return false;
+  const engine::Vector3 centre = rect->WorldCenter();
+  const engine::ui::Graphic* hit = events.RaycastAt({centre.x, centre.y});
+  return hit != nullptr && hit->GetTransform().IsChildOf(button.GetTransform()) && events.Click(button);
+}
+
+bool FirstHireDone() {
+  return engine::Runtime::Current().Preferences().GetInt(Kestrolane::Constants::BuyEmployFirst, 0) == 1;
+}
+
+}  // namespace
+
+std::optional<engine::Vector3> Autopilot::HireTarget() const {
+  const Kestrolane::UpgradableItem* row = OpenHireRow(_hires);
+  if (row == nullptr || (FirstHireDone() && _player->CurrentMoney() < row->CurrentPrice()))
+    return std::nullopt;
+  for (const auto& ref : _staffRooms) {
+    const Kestrolane::RoomHR* room = ref.Get();
+    if (room != nullptr && IsShown(*room)) return StandPoint(room->GetGameObject());
+  }
+  return std::nullopt;
+}
+
+void Autopilot::Hire() {
+  const Kestrolane::UpgradableItem* row = OpenHireRow(_hires);
+  const Kestrolane::UpgradesPanel* panel = row != nullptr ? row->_upgradePanel.Get() : nullptr;
+  engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+  if (panel == nullptr || !panel->IsShowed() || events == nullptr) return;
+  // Before the first hire only the gem button is open; it opens the buy button for the next showing.
+  const Kestrolane::ButtonBuy* choice = FirstHireDone() ? row->_buttonBuy.Get() : row->_buttonDiamond.Get();
+  const engine::ui::Button* button = choice != nullptr ? choice->Button() : nullptr;
+  if (button == nullptr) return;
+  if (button->IsInteractable()) {
+    ClickOnTop(*events, *button);
+    return;
+  }
+  for (const auto& ref : _staffRooms) {
+    const Kestrolane::RoomHR* room = ref.Get();
+    if (room == nullptr || !IsShown(*room)) continue;
+    if (const std::optional<engine::Bounds> area = TriggerBounds(room->GetGameObject()))
+      PlanStepOff(*area, Goal::Hire);
+    return;
+  }
+}
+
+namespace {
+
+// The open delivery order on show, else null.
+const Kestrolane::Delivery* OpenOrder() {
+  const Kestrolane::Delivery* station = Kestrolane::Delivery::instance();
+  return station != nullptr && IsShown(*station) && station->IsAlreadyGenerate() ? station : nullptr;
+}
+
+bool Wants(const Kestrolane::Delivery& station, Kestrolane::Item::ShelfType kind) {
+  const std::vector<Kestrolane::Product>& lines = station.RequiredProducts();
+  return std::any_of(lines.begin(), lines.end(), [kind](const Kestrolane::Product& line) {
+    return !line.isCollected && line.shelfType == kind;
+  });
+}
+
+}  // namespace
+
+std::optional<engine::Vector3> Autopilot::DeliveryTarget() const {
+  const Kestrolane::Delivery* station = OpenOrder();
+  const Kestrolane::Game* game = Kestrolane::Game::instance();
+  Kestrolane::Inventory* stack = _player->Inventory();
+  if (station == nullptr || game == nullptr || stack == nullptr) return std::nullopt;
+  if (station->IsCompletedCollect()) return StandPoint(station->GetGameObject());
+  std::optional<engine::Vector3> rackPoint;
+  for (const engine::Ref<Kestrolane::GoodsGenerator>& generator : game->GoodsSpawners) {
+    const Kestrolane::GoodsGenerator* rack = generator.Get();
+    if (rack != nullptr && IsShown(*rack) && Wants(*station, rack->ShelfType)) {
+      rackPoint = StandPoint(rack->GetGameObject());
+      break;
+    }
+  }
+  // At the generator the stack fills up before it goes to the station, as it does for a shelf.
+  const bool filling =
+      rackPoint && _goal == Goal::Delivery && _atTarget && !stack->CheckIsFull() &&
+      _frame - _lastGain < kPatienceFrames &&
+      (_player->GetTransform().Position() - *rackPoint).SqrMagnitude() <= 4 * kReach * kReach;
+  if (filling) return rackPoint;
+  const bool carriesWanted =
+      std::any_of(stack->Items().begin(), stack->Items().end(),
+                  [&](const auto& goods) { return goods && Wants(*station, goods->GetShelfType()); });
+  if (carriesWanted) return StandPoint(station->GetGameObject());
+  return stack->CheckIsFull() ? std::nullopt : rackPoint;
+}
+
+void Autopilot::Claim() {
+  const Kestrolane::Delivery* station = OpenOrder();
+  const Kestrolane::UIManager* display = Kestrolane::UIManager::Instance();
+  const Kestrolane::PanelDelivery* panel = display != nullptr ? display->panelDelivery.Get() : nullptr;
+  engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+  if (station == nullptr || !station->IsCompletedFill() || panel == nullptr || events == nullptr) return;
+  if (const engine::ui::Button* claim = panel->btnClaim.Get()) ClickOnTop(*events, *claim);
 }
 
 }  // namespace store::app

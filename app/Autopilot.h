@@ -19,9 +19,11 @@ class Joystick;
 namespace Kestrolane {
 class BuyZone;
 class CashierPosition;
+class HireStaff;
 class MoneyArea;
 class MoneyHolder;
 class Player;
+class RoomHR;
 }  // namespace Kestrolane
 
 namespace store::app {
@@ -29,15 +31,18 @@ namespace store::app {
 // Plays the store as a player would, through the joystick only: each frame it reads the game's
 // public state and tilts the stick towards the first thing that needs the player (a pay pad it can
 // pay, a money pile, a customer waiting to be served, a shelf its stack can fill, a generator for a
-// shelf with room), or releases it on arrival. The game runs its own road from there (input reader,
-// walker, triggers). It draws nothing from the random stream, so a run stays the run of its seed.
+// shelf with room, the staff room while a hire is affordable), or releases it on arrival; in the
+// staff room it clicks the hire row's button on the panel. With nothing else to do it packs the open
+// delivery order from the generators and claims it on the delivery panel. The game runs its own road from
+// there (input reader, walker, triggers). It draws nothing from the random stream, so a run stays the run of
+// its seed.
 class Autopilot {
  public:
   // Call before each frame is stepped.
   void Step();
 
   // Why the stick points where it does; for tests.
-  enum class Goal { None, Wait, Pad, Pile, Desk, Shelf, Generator };
+  enum class Goal { None, Wait, Pad, Pile, Desk, Shelf, Generator, Hire, Delivery };
   Goal CurrentGoal() const { return _goal; }
 
  private:
@@ -52,6 +57,17 @@ class Autopilot {
   std::optional<engine::Vector3> DeskTarget() const;
   std::optional<engine::Vector3> ShelfTarget() const;
   std::optional<engine::Vector3> GeneratorTarget() const;
+  // The staff room while its hire row has a level left and the wallet covers it (before the first
+  // hire its gem button opens the row, whatever the wallet).
+  std::optional<engine::Vector3> HireTarget() const;
+  // In the staff room: clicks the hire row's button on the shown panel, or steps off the room to
+  // see the row refreshed on coming back (the panel refreshes its rows when it shows).
+  void Hire();
+  // While a delivery order is on show: the station once the order is complete or the stack holds
+  // goods it still wants, else a generator of a wanted kind while the stack has room.
+  std::optional<engine::Vector3> DeliveryTarget() const;
+  // At the station with the order complete: clicks the delivery panel's claim button.
+  void Claim();
   // On a money pile whose bills wait while no collection runs (one starts only on entering), plans
   // a step off its trigger; the next frames walk there and the pile rule walks back on.
   void WatchPile();
@@ -60,7 +76,10 @@ class Autopilot {
     engine::Bounds area;
     engine::Vector3 point;
     int64_t since = 0;
+    Goal goal = Goal::Pile;
   };
+  // Plans a step off `area` on the side where walkable floor lies outside it.
+  void PlanStepOff(const engine::Bounds& area, Goal goal);
 
   int64_t _frame = 0;
   int32_t _sceneIndex = -1;
@@ -78,6 +97,8 @@ class Autopilot {
   std::vector<engine::Ref<Kestrolane::MoneyHolder>> _freePiles;
   std::vector<engine::Ref<Kestrolane::CashierPosition>> _workingSpots;
   std::vector<engine::Ref<Kestrolane::BuyZone>> _pads;
+  std::vector<engine::Ref<Kestrolane::HireStaff>> _hires;
+  std::vector<engine::Ref<Kestrolane::RoomHR>> _staffRooms;
 };
 
 }  // namespace store::app

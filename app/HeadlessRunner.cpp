@@ -68,6 +68,9 @@ void PrintSummary(std::ostream& out, const RunResult& result, const StoreReport&
   for (size_t kind = 0; kind < pickups.size(); ++kind)
     out << " " << kinds[kind] << "=" << pickups[kind].placed << "/" << pickups[kind].taken;
   out << "\n";
+  const StoreReport::Staff& staff = report.StaffWork();
+  out << "staff: working=" << staff.working << " cleaned=" << staff.cleaned << " filled=" << staff.filled
+      << "\n";
   out << "flushes=" << result.flushes << " warnings=" << result.warnings << " errors=" << result.errors
       << "\n";
 }
