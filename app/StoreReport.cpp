@@ -9,9 +9,7 @@
 #include "game/AI/StaffFiller.h"
 #include "game/Bonus/TriggerBonus.h"
 #include "game/Interaction/Cashier.h"
-#include "game/Interaction/ExperienceBooth.h"
 #include "game/Interaction/Shelf.h"
-#include "game/Interaction/Table.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
@@ -153,13 +151,11 @@ void StoreReport::FollowStaff() {
     const Kestrolane::Inventory* stack = member != nullptr ? member->Inventory() : nullptr;
     if (stack == nullptr) continue;
     const int32_t carried = stack->ItemsCount();
-    // A cleaner's stack grows only by the garbage a station hands over; a filler's shrinks at a
-    // shelf by the goods put on it (and at a wait point by the goods it loses, which are no fill).
-    if (const auto* cleaner = dynamic_cast<const Kestrolane::StaffCleaner*>(member); cleaner != nullptr) {
-      const Kestrolane::ITarget* at = cleaner->СurrentTarget.Get();
-      const bool station = dynamic_cast<const Kestrolane::Table*>(at) != nullptr ||
-                           dynamic_cast<const Kestrolane::ExperienceBooth*>(at) != nullptr;
-      if (station && carried > entry.carried) _staff.cleaned += carried - entry.carried;
+    // A cleaner's stack grows only by the garbage a table or booth hands over (the last piece may
+    // land once it heads for the bin); a filler's shrinks at a shelf by the goods put on it (and at
+    // a wait point by the goods it loses, which are no fill).
+    if (dynamic_cast<const Kestrolane::StaffCleaner*>(member) != nullptr) {
+      if (carried > entry.carried) _staff.cleaned += carried - entry.carried;
     } else if (const auto* filler = dynamic_cast<const Kestrolane::StaffFiller*>(member); filler != nullptr) {
       const bool shelf = dynamic_cast<const Kestrolane::Shelf*>(filler->СurrentTarget.Get()) != nullptr;
       if (shelf && carried < entry.carried) _staff.filled += entry.carried - carried;

@@ -38,8 +38,8 @@ class StoreReport {
     int32_t placed = 0;
     int32_t taken = 0;
   };
-  // The staff members seen at work in the store (hired in this run or before): garbage pieces the cleaners
-  // took at tables and booths, goods the fillers put on shelves.
+  // The staff members seen at work in the store (hired in this run or before), the garbage pieces
+  // the cleaners took at tables and booths and the goods the fillers put on shelves.
   struct Staff {
     int32_t working = 0;
     int32_t cleaned = 0;

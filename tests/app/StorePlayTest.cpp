@@ -30,6 +30,8 @@ namespace {
 using store::app::RunHeadless;
 using store::app::RunOptions;
 using store::app::RunResult;
+using store::app::StoreReport;
+using store::app::StoreSession;
 
 // A folder of its own per test, with a copy of the shipped content that a test may edit.
 class StorePlayTest : public ::testing::Test {
@@ -255,6 +257,22 @@ TEST_F(StorePlayTest, TheSnapshotShowsTheFloorThePlayerAndNoLockedStation) {
   EXPECT_GT(count(colours::kMoney), 0) << "the open desk's money area";
 }
 
+TEST_F(StorePlayTest, SeedZeroHiresStaffAndStillOpensEveryZoneInAQuarterOfAnHour) {
+  const RunResult result = Run(Options(20));
+  ASSERT_EQ(result.exitCode, 0) << result.error << "\n" << text;
+  const size_t quarter = text.find("t=15:00 ");
+  ASSERT_NE(quarter, std::string::npos) << text;
+  EXPECT_NE(text.substr(quarter, text.find('\n', quarter) - quarter).find(" zones=10/10 "), std::string::npos)
+      << text;
+  int working = 0, filled = 0;
+  const size_t line = text.find("\nstaff: ");
+  ASSERT_NE(line, std::string::npos) << text;
+  ASSERT_EQ(std::sscanf(text.c_str() + line, "\nstaff: working=%d cleaned=%*d filled=%d", &working, &filled),
+            2);
+  EXPECT_GE(working, 2) << text;
+  EXPECT_GT(filled, 0) << text;
+}
+
 // The staff room open from the start, so staff can be hired as soon as the wallet allows.
 class StaffPlayTest : public StorePlayTest {
  protected:
@@ -276,7 +294,8 @@ class StaffPlayTest : public StorePlayTest {
 };
 
 TEST_F(StaffPlayTest, TheAutopilotHiresThroughThePanelAndTheFillerRestocksTheShelves) {
-  const RunResult result = Run(Options(4));
+  // The pads come first: the first paid hire falls in the sixth minute, the second in the tenth.
+  const RunResult result = Run(Options(10));
   ASSERT_EQ(result.exitCode, 0) << result.error << "\n" << text;
   const auto [working, cleaned, filled] = StaffLine();
   EXPECT_GE(working, 2) << "the hire row was bought twice: a filler, then a cleaner\n" << text;
@@ -298,9 +317,9 @@ TEST_F(StaffPlayTest, AHiredCleanerTakesTheGarbageOfADirtyBoothToTheBin) {
     return nullptr;
   };
   int64_t frame = 0;
-  for (; firstCleaner() == nullptr && frame < 6 * 60 * 90; ++frame) session.StepFrame();
+  for (; firstCleaner() == nullptr && frame < 12 * 60 * 90; ++frame) session.StepFrame();
   Kestrolane::StaffCleaner* cleaner = firstCleaner();
-  ASSERT_NE(cleaner, nullptr) << "no cleaner hired in six minutes";
+  ASSERT_NE(cleaner, nullptr) << "no cleaner hired in twelve minutes";
   Kestrolane::Game* game = Kestrolane::Game::instance();
   ASSERT_NE(game, nullptr);
 

@@ -208,8 +208,9 @@ TEST(ShippedContentTest, TheFirstStoreChainsItsZonesAndWiresItsScreensAndFeedbac
     if (shelf->isFroster) continue;  // never a filler's
     EXPECT_FALSE(shelf->StaffTargetPoints().empty()) << shelf->Name();
     for (GoodsGenerator* generator : All<GoodsGenerator>()) {
-      if (generator->ShelfType == shelf->ShelfType)
+      if (generator->ShelfType == shelf->ShelfType) {
         EXPECT_FALSE(generator->StaffTargetPoints().empty()) << generator->Name();
+      }
     }
   }
 
