@@ -1,6 +1,5 @@
 #include "app/Autopilot.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,7 +16,6 @@
 #include "engine/world/navigation/NavigationSurface.h"
 #include "engine/world/physics/Collider.h"
 #include "game/Client/Client.h"
-#include "game/Delivery/Delivery.h"
 #include "game/Interaction/BuyZone.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/CashierPosition.h"
@@ -34,8 +32,6 @@
 #include "game/Systems/Game.h"
 #include "game/Systems/HireStaff.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
-#include "game/UI/PanelDelivery.h"
-#include "game/UI/UIManager.h"
 #include "game/kit/Components/UpgradableItem.h"
 #include "game/kit/UI/ButtonBuy.h"
 #include "game/kit/UI/UpgradesPanel.h"
@@ -157,8 +153,7 @@ void Autopilot::Step() {
       {Goal::Hire, &Autopilot::HireTarget},
       {Goal::Desk, &Autopilot::DeskTarget},
       {Goal::Shelf, &Autopilot::ShelfTarget},
-      {Goal::Generator, &Autopilot::GeneratorTarget},
-      {Goal::Delivery, &Autopilot::DeliveryTarget}};
+      {Goal::Generator, &Autopilot::GeneratorTarget}};
   // clang-format on
 
   // At a generator the stack fills up before it goes to a shelf: the shelf rule waits while the
@@ -189,7 +184,6 @@ void Autopilot::Step() {
       else
         _idleOnPile = 0;
       if (goal == Goal::Hire && _atTarget) Hire();
-      if (goal == Goal::Delivery && _atTarget) Claim();
       return;
     }
   }
@@ -396,59 +390,6 @@ void Autopilot::Hire() {
       PlanStepOff(*area, Goal::Hire);
     return;
   }
-}
-
-namespace {
-
-// The open delivery order on show, else null.
-const Kestrolane::Delivery* OpenOrder() {
-  const Kestrolane::Delivery* station = Kestrolane::Delivery::instance();
-  return station != nullptr && IsShown(*station) && station->IsAlreadyGenerate() ? station : nullptr;
-}
-
-bool Wants(const Kestrolane::Delivery& station, Kestrolane::Item::ShelfType kind) {
-  const std::vector<Kestrolane::Product>& lines = station.RequiredProducts();
-  return std::any_of(lines.begin(), lines.end(), [kind](const Kestrolane::Product& line) {
-    return !line.isCollected && line.shelfType == kind;
-  });
-}
-
-}  // namespace
-
-std::optional<engine::Vector3> Autopilot::DeliveryTarget() const {
-  const Kestrolane::Delivery* station = OpenOrder();
-  const Kestrolane::Game* game = Kestrolane::Game::instance();
-  Kestrolane::Inventory* stack = _player->Inventory();
-  if (station == nullptr || game == nullptr || stack == nullptr) return std::nullopt;
-  if (station->IsCompletedCollect()) return StandPoint(station->GetGameObject());
-  std::optional<engine::Vector3> rackPoint;
-  for (const engine::Ref<Kestrolane::GoodsGenerator>& generator : game->GoodsSpawners) {
-    const Kestrolane::GoodsGenerator* rack = generator.Get();
-    if (rack != nullptr && IsShown(*rack) && Wants(*station, rack->ShelfType)) {
-      rackPoint = StandPoint(rack->GetGameObject());
-      break;
-    }
-  }
-  // At the generator the stack fills up before it goes to the station, as it does for a shelf.
-  const bool filling =
-      rackPoint && _goal == Goal::Delivery && _atTarget && !stack->CheckIsFull() &&
-      _frame - _lastGain < kPatienceFrames &&
-      (_player->GetTransform().Position() - *rackPoint).SqrMagnitude() <= 4 * kReach * kReach;
-  if (filling) return rackPoint;
-  const bool carriesWanted =
-      std::any_of(stack->Items().begin(), stack->Items().end(),
-                  [&](const auto& goods) { return goods && Wants(*station, goods->GetShelfType()); });
-  if (carriesWanted) return StandPoint(station->GetGameObject());
-  return stack->CheckIsFull() ? std::nullopt : rackPoint;
-}
-
-void Autopilot::Claim() {
-  const Kestrolane::Delivery* station = OpenOrder();
-  const Kestrolane::UIManager* display = Kestrolane::UIManager::Instance();
-  const Kestrolane::PanelDelivery* panel = display != nullptr ? display->panelDelivery.Get() : nullptr;
-  engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
-  if (station == nullptr || !station->IsCompletedFill() || panel == nullptr || events == nullptr) return;
-  if (const engine::ui::Button* claim = panel->btnClaim.Get()) ClickOnTop(*events, *claim);
 }
 
 }  // namespace store::app

@@ -32,8 +32,7 @@ namespace store::app {
 // public state and tilts the stick towards the first thing that needs the player (a pay pad it can
 // pay, a money pile, a customer waiting to be served, a shelf its stack can fill, a generator for a
 // shelf with room, the staff room while a hire is affordable), or releases it on arrival; in the
-// staff room it clicks the hire row's button on the panel. With nothing else to do it packs the open
-// delivery order from the generators and claims it on the delivery panel. The game runs its own road from
+// staff room it clicks the hire row's button on the panel. The game runs its own road from
 // there (input reader, walker, triggers). It draws nothing from the random stream, so a run stays the run of
 // its seed.
 class Autopilot {
@@ -42,7 +41,7 @@ class Autopilot {
   void Step();
 
   // Why the stick points where it does; for tests.
-  enum class Goal { None, Wait, Pad, Pile, Desk, Shelf, Generator, Hire, Delivery };
+  enum class Goal { None, Wait, Pad, Pile, Desk, Shelf, Generator, Hire };
   Goal CurrentGoal() const { return _goal; }
 
  private:
@@ -63,11 +62,6 @@ class Autopilot {
   // In the staff room: clicks the hire row's button on the shown panel, or steps off the room to
   // see the row refreshed on coming back (the panel refreshes its rows when it shows).
   void Hire();
-  // While a delivery order is on show: the station once the order is complete or the stack holds
-  // goods it still wants, else a generator of a wanted kind while the stack has room.
-  std::optional<engine::Vector3> DeliveryTarget() const;
-  // At the station with the order complete: clicks the delivery panel's claim button.
-  void Claim();
   // On a money pile whose bills wait while no collection runs (one starts only on entering), plans
   // a step off its trigger; the next frames walk there and the pile rule walks back on.
   void WatchPile();
