@@ -32,9 +32,9 @@ namespace store::app {
 // public state and tilts the stick towards the first thing that needs the player (a pay pad it can
 // pay, a money pile, a customer waiting to be served, a shelf its stack can fill, a generator for a
 // shelf with room, the staff room while a hire is affordable), or releases it on arrival; in the
-// staff room it clicks the hire row's button on the panel. The game runs its own road from
-// there (input reader, walker, triggers). It draws nothing from the random stream, so a run stays the run of
-// its seed.
+// staff room it clicks the hire row's button on the panel. The game runs its own road from there
+// (input reader, walker, triggers). It draws nothing from the random stream, so a run stays the run
+// of its seed.
 class Autopilot {
  public:
   // Call before each frame is stepped.
