@@ -7,6 +7,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/camera/Camera.h"
 #include "engine/world/navigation/NavMesh.h"
 #include "engine/world/navigation/NavigationSurface.h"
@@ -24,6 +28,7 @@
 #include "game/Interaction/MoneyAreaTable.h"
 #include "game/Interaction/MoneyHolder.h"
 #include "game/Interaction/ParkCart.h"
+#include "game/Interaction/RoomHR.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Interaction/Table.h"
 #include "game/Interaction/Trash.h"
@@ -33,8 +38,13 @@
 #include "game/Player/ManagerCart.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
+#include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
+#include "game/Systems/HireStaff.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
+#include "game/kit/Components/UpgradableItem.h"
+#include "game/kit/UI/ButtonBuy.h"
+#include "game/kit/UI/UpgradesPanel.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/sharedvars/ScriptableBool.h"
 
@@ -149,6 +159,8 @@ void Autopilot::Refresh() {
   _machineAreas = FindAll<Kestrolane::MoneyAreaFroster>();
   _generators = FindAll<Kestrolane::GoodsGenerator>();
   _carts = FindAll<Kestrolane::Cart>();
+  _hires = FindAll<Kestrolane::HireStaff>();
+  _staffRooms = FindAll<Kestrolane::RoomHR>();
 }
 
 void Autopilot::Step() {
@@ -166,10 +178,13 @@ void Autopilot::Step() {
     _goal = Goal::Wait;
     return;
   }
+  // The rules in the order they are tried, one a line.
+  // clang-format off
   const std::pair<Goal, std::optional<engine::Vector3> (Autopilot::*)() const> rules[] = {
       {Goal::Pad, &Autopilot::PadTarget},
       {Goal::Pile, &Autopilot::PileTarget},
       {Goal::StationPile, &Autopilot::StationPileTarget},
+      {Goal::Hire, &Autopilot::HireTarget},
       {Goal::Desk, &Autopilot::DeskTarget},
       {Goal::Bin, &Autopilot::BinTarget},
       {Goal::CartStand, &Autopilot::CartStandTarget},
@@ -178,6 +193,8 @@ void Autopilot::Step() {
       {Goal::Shelf, &Autopilot::ShelfTarget},
       {Goal::Cups, &Autopilot::CupsTarget},
       {Goal::Generator, &Autopilot::GeneratorTarget}};
+  // clang-format on
+
   // At a generator the stack fills up before it goes to a shelf: the shelf rule waits while the
   // stack keeps growing there (three seconds without a new goods end the wait).
   Kestrolane::Inventory* stack = _player->Inventory();
@@ -189,7 +206,7 @@ void Autopilot::Step() {
   if (_stepOff) {
     const bool off = !OverlapsOnFloor(_stepOff->area, PlayerBounds(*_player));
     if (!off && _frame - _stepOff->since < kStepOffFrames) {
-      _goal = Goal::Pile;
+      _goal = _stepOff->goal;
       _atTarget = false;
       WalkTo(_stepOff->point);
       return;
@@ -205,6 +222,7 @@ void Autopilot::Step() {
         WatchPile();
       else
         _idleOnPile = 0;
+      if (goal == Goal::Hire && _atTarget) Hire();
       return;
     }
   }
@@ -243,9 +261,12 @@ void Autopilot::WatchPile() {
   }
   if (++_idleOnPile < kIdlePileFrames) return;
   _idleOnPile = 0;
+  PlanStepOff(*TriggerBounds(*stalledOn), Goal::Pile);
+}
+
+void Autopilot::PlanStepOff(const engine::Bounds& area, Goal goal) {
   // Off the trigger on the side where the walkable floor lies outside it, then back on.
   // The player's collider must clear it too, and the walk ends within reach of the point.
-  const engine::Bounds area = *TriggerBounds(*stalledOn);
   const engine::Vector3 body = PlayerBounds(*_player).extents;
   const engine::Vector3 sides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
   for (const engine::Vector3& side : sides) {
@@ -255,7 +276,7 @@ void Autopilot::WatchPile() {
     engine::Bounds clear = area;
     clear.extents = clear.extents + body;
     if (!ContainsOnFloor(clear, point)) {
-      _stepOff = StepOff{area, point, _frame};
+      _stepOff = StepOff{area, point, _frame, goal};
       return;
     }
   }
@@ -413,6 +434,44 @@ std::optional<engine::Vector3> Autopilot::LooseCartTarget() const {
   return std::nullopt;
 }
 
+namespace {
+
+// The hire row of the store's staff hiring while it has a level left, else null.
+const Kestrolane::UpgradableItem* OpenHireRow(const std::vector<engine::Ref<Kestrolane::HireStaff>>& hires) {
+  for (const auto& ref : hires) {
+    const Kestrolane::HireStaff* hiring = ref.Get();
+    const Kestrolane::UpgradableItem* row = hiring != nullptr ? hiring->_staffUpgradableItem.Get() : nullptr;
+    if (row != nullptr && row->UpgradeLevel() < row->_maxUpgradeLevel) return row;
+  }
+  return nullptr;
+}
+
+// Clicks the button as a tap at its centre would, unless something else covers it there.
+bool ClickOnTop(engine::ui::EventSystem& events, const engine::ui::Button& button) {
+  const auto* rect = button.GetComponent<engine::ui::RectTransform>();
+  if (rect == nullptr) return false;
+  const engine::Vector3 centre = rect->WorldCenter();
+  const engine::ui::Graphic* hit = events.RaycastAt({centre.x, centre.y});
+  return hit != nullptr && hit->GetTransform().IsChildOf(button.GetTransform()) && events.Click(button);
+}
+
+bool FirstHireDone() {
+  return engine::Runtime::Current().Preferences().GetInt(Kestrolane::Constants::BuyEmployFirst, 0) == 1;
+}
+
+}  // namespace
+
+std::optional<engine::Vector3> Autopilot::HireTarget() const {
+  const Kestrolane::UpgradableItem* row = OpenHireRow(_hires);
+  if (row == nullptr || (FirstHireDone() && _player->CurrentMoney() < row->CurrentPrice()))
+    return std::nullopt;
+  for (const auto& ref : _staffRooms) {
+    const Kestrolane::RoomHR* room = ref.Get();
+    if (room != nullptr && IsShown(*room)) return StandPoint(room->GetGameObject());
+  }
+  return std::nullopt;
+}
+
 std::optional<engine::Vector3> Autopilot::GarbageTarget() const {
   // The station times the player from the moment of entering; it stays on until the garbage has
   // flown into the stack.
@@ -452,6 +511,28 @@ std::optional<engine::Vector3> Autopilot::CupsTarget() const {
     }
   }
   return std::nullopt;
+}
+
+void Autopilot::Hire() {
+  const Kestrolane::UpgradableItem* row = OpenHireRow(_hires);
+  const Kestrolane::UpgradesPanel* panel = row != nullptr ? row->_upgradePanel.Get() : nullptr;
+  engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+  if (panel == nullptr || !panel->IsShowed() || events == nullptr) return;
+  // Before the first hire only the gem button is open; it opens the buy button for the next showing.
+  const Kestrolane::ButtonBuy* choice = FirstHireDone() ? row->_buttonBuy.Get() : row->_buttonDiamond.Get();
+  const engine::ui::Button* button = choice != nullptr ? choice->Button() : nullptr;
+  if (button == nullptr) return;
+  if (button->IsInteractable()) {
+    ClickOnTop(*events, *button);
+    return;
+  }
+  for (const auto& ref : _staffRooms) {
+    const Kestrolane::RoomHR* room = ref.Get();
+    if (room == nullptr || !IsShown(*room)) continue;
+    if (const std::optional<engine::Bounds> area = TriggerBounds(room->GetGameObject()))
+      PlanStepOff(*area, Goal::Hire);
+    return;
+  }
 }
 
 }  // namespace store::app

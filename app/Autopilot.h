@@ -22,12 +22,14 @@ class BuyZone;
 class CashierPosition;
 class Cart;
 class GoodsGenerator;
+class HireStaff;
 class MoneyArea;
 class MoneyAreaBooth;
 class MoneyAreaFroster;
 class MoneyAreaTable;
 class MoneyHolder;
 class Player;
+class RoomHR;
 }  // namespace Kestrolane
 
 namespace store::app {
@@ -36,8 +38,10 @@ namespace store::app {
 // public state and tilts the stick towards the first thing that needs the player (a pay pad it can
 // pay, a money pile, a customer waiting to be served, garbage to bin, carts to bring back, a dirty
 // table or booth, a shelf its stack can fill, a generator for a shelf with room, cups for an empty
-// drink machine), or releases it on arrival. The game runs its own road from there (input reader,
-// walker, triggers). It draws nothing from the random stream, so a run stays the run of its seed.
+// drink machine, the staff room while a hire is affordable), or releases it on arrival; in the staff
+// room it clicks the hire row's button on the panel. The game runs its own road from there (input
+// reader, walker, triggers). It draws nothing from the random stream, so a run stays the run of its
+// seed.
 class Autopilot {
  public:
   // Call before each frame is stepped.
@@ -63,7 +67,9 @@ class Autopilot {
     // A dirty table or booth, collected with an empty stack.
     Garbage,
     // An empty drink machine: its cup generator.
-    Cups
+    Cups,
+    // A hire the wallet covers: the staff room, where it clicks the hire row.
+    Hire
   };
   Goal CurrentGoal() const { return _goal; }
 
@@ -92,6 +98,12 @@ class Autopilot {
     bool collecting;
   };
   std::vector<PileView> StationPiles() const;
+  // The staff room while its hire row has a level left and the wallet covers it (before the first
+  // hire its gem button opens the row, whatever the wallet).
+  std::optional<engine::Vector3> HireTarget() const;
+  // In the staff room: clicks the hire row's button on the shown panel, or steps off the room to
+  // see the row refreshed on coming back (the panel refreshes its rows when it shows).
+  void Hire();
   // On a money pile whose bills wait while no collection runs (one starts only on entering), plans
   // a step off its trigger; the next frames walk there and the pile rule walks back on.
   void WatchPile();
@@ -100,7 +112,10 @@ class Autopilot {
     engine::Bounds area;
     engine::Vector3 point;
     int64_t since = 0;
+    Goal goal = Goal::Pile;
   };
+  // Plans a step off `area` on the side where walkable floor lies outside it.
+  void PlanStepOff(const engine::Bounds& area, Goal goal);
 
   int64_t _frame = 0;
   int32_t _sceneIndex = -1;
@@ -124,6 +139,8 @@ class Autopilot {
   // Every generator, the ones inside a station's zone (a drink machine's cups) included.
   std::vector<engine::Ref<Kestrolane::GoodsGenerator>> _generators;
   std::vector<engine::Ref<Kestrolane::Cart>> _carts;
+  std::vector<engine::Ref<Kestrolane::HireStaff>> _hires;
+  std::vector<engine::Ref<Kestrolane::RoomHR>> _staffRooms;
 };
 
 }  // namespace store::app

@@ -74,6 +74,9 @@ void PrintSummary(std::ostream& out, const RunResult& result, const StoreReport&
   out << "\n";
   out << "tweens: peak " << end.tweens.tweens << " of " << end.tweens.tweenCapacity << ", sequences: peak "
       << end.tweens.sequences << " of " << end.tweens.sequenceCapacity << "\n";
+  const StoreReport::Staff& staff = report.StaffWork();
+  out << "staff: working=" << staff.working << " cleaned=" << staff.cleaned << " filled=" << staff.filled
+      << "\n";
   out << "flushes=" << result.flushes << " warnings=" << result.warnings << " errors=" << result.errors
       << "\n";
 }

@@ -5,12 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/AI/StaffCleaner.h"
+#include "game/AI/StaffFiller.h"
 #include "game/Bonus/TriggerBonus.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/ExperienceBooth.h"
 #include "game/Interaction/ParkCart.h"
 #include "game/Interaction/Table.h"
 #include "game/Item/Goods.h"
+#include "game/Interaction/Shelf.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
@@ -42,7 +45,11 @@ void StoreReport::Observe() {
     _money = now;
   }
   FollowPickups();
-  if (_frames++ % kPickupSearchFrames == 0) FindPickups();
+  FollowStaff();
+  if (_frames++ % kPickupSearchFrames == 0) {
+    FindPickups();
+    FindStaff();
+  }
   const Kestrolane::Game* game = Kestrolane::Game::instance();
   if (game == nullptr) return;
   for (const engine::Ref<Kestrolane::Cashier>& ref : game->CashRegisters()) {
@@ -177,6 +184,39 @@ void StoreReport::FollowPickups() {
     if (it->second.timeLeft > engine::Runtime::Current().GetTime().DeltaTime())
       ++_pickups[static_cast<size_t>(it->second.kind)].taken;
     it = _livePickups.erase(it);
+  }
+}
+
+void StoreReport::FindStaff() {
+  const engine::Scene& scene = engine::Runtime::Current().Scenes().ActiveScene();
+  for (size_t i = 0; i < scene.RootCount(); ++i) {
+    for (Kestrolane::StaffMovement* member :
+         scene.Root(i).GetGameObject().GetComponentsInChildren<Kestrolane::StaffMovement>(false)) {
+      if (_staffMembers.contains(member->InstanceId())) continue;
+      const Kestrolane::Inventory* stack = member->Inventory();
+      _staffMembers.emplace(member->InstanceId(), StaffMember{engine::Ref<Kestrolane::StaffMovement>(member),
+                                                              stack != nullptr ? stack->ItemsCount() : 0});
+      ++_staff.working;
+    }
+  }
+}
+
+void StoreReport::FollowStaff() {
+  for (auto& [id, entry] : _staffMembers) {
+    Kestrolane::StaffMovement* member = entry.member.Get();
+    const Kestrolane::Inventory* stack = member != nullptr ? member->Inventory() : nullptr;
+    if (stack == nullptr) continue;
+    const int32_t carried = stack->ItemsCount();
+    // A cleaner's stack grows only by the garbage a table or booth hands over (the last piece may
+    // land once it heads for the bin); a filler's shrinks at a shelf by the goods put on it (and at
+    // a wait point by the goods it loses, which are no fill).
+    if (dynamic_cast<const Kestrolane::StaffCleaner*>(member) != nullptr) {
+      if (carried > entry.carried) _staff.cleaned += carried - entry.carried;
+    } else if (const auto* filler = dynamic_cast<const Kestrolane::StaffFiller*>(member); filler != nullptr) {
+      const bool shelf = dynamic_cast<const Kestrolane::Shelf*>(filler->СurrentTarget.Get()) != nullptr;
+      if (shelf && carried < entry.carried) _staff.filled += entry.carried - carried;
+    }
+    entry.carried = carried;
   }
 }
 

@@ -14,6 +14,7 @@ namespace Kestrolane {
 class Cashier;
 class Game;
 class GoodsHolder;
+class StaffMovement;
 class TriggerBonus;
 }  // namespace Kestrolane
 
@@ -56,6 +57,13 @@ class StoreReport {
     int32_t placed = 0;
     int32_t taken = 0;
   };
+  // The staff members seen at work in the store (hired in this run or before), the garbage pieces
+  // the cleaners took at tables and booths and the goods the fillers put on shelves.
+  struct Staff {
+    int32_t working = 0;
+    int32_t cleaned = 0;
+    int32_t filled = 0;
+  };
 
   StoreReport() = default;
   ~StoreReport();
@@ -81,6 +89,7 @@ class StoreReport {
   // By kind, in the order of ManagerBonus::TypeBonus.
   const std::vector<Pickups>& BonusPickups() const { return _pickups; }
   const Stations& StationCounts() const { return _stations; }
+  const Staff& StaffWork() const { return _staff; }
 
   // "t=03:00 money=145 zones=4/9 served=7"
   std::string ProgressLine(double seconds) const;
@@ -126,6 +135,17 @@ class StoreReport {
   };
   std::unordered_map<int32_t, Pickup> _livePickups;
   std::vector<Pickups> _pickups = std::vector<Pickups>(3);
+
+  // Staff at work are looked for once a second with the pickups (a hire wakes one); each found is
+  // followed every frame by what it carries and where it is heading.
+  void FindStaff();
+  void FollowStaff();
+  struct StaffMember {
+    engine::Ref<Kestrolane::StaffMovement> member;
+    int32_t carried = 0;
+  };
+  std::unordered_map<int32_t, StaffMember> _staffMembers;
+  Staff _staff;
   int64_t _frames = 0;
 };
 

@@ -1,21 +1,37 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "app/StoreSession.h"
 #include "app/StoreSnapshot.h"
+#include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/world/physics/BoxCollider.h"
+#include "game/AI/StaffCleaner.h"
+#include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/Trash.h"
+#include "game/Systems/Game.h"
+#include "game/TargetPoints/StaffTargetPoint.h"
 #include "sdk/capture/PngCodec.h"
 #include "tests/app/ContentPlayTest.h"
+#include "tests/game/support/EditorFields.h"
 
 namespace {
 
 using store::app::RunOptions;
 using store::app::RunResult;
+using store::app::StoreReport;
+using store::app::StoreSession;
 
 // A copy of the shipped content of its own per test, which a test may edit.
 class StorePlayTest : public store::app::testing::ContentPlayTest {
@@ -240,6 +256,111 @@ TEST_F(StorePlayTest, TheSnapshotShowsTheFloorThePlayerAndNoLockedStation) {
   EXPECT_EQ(near(-8, 0, colours::kGenerator), 0) << "the locked generator is not drawn";
   EXPECT_EQ(near(3, -7, colours::kMoney), 0) << "the free pile is gone once collected";
   EXPECT_GT(count(colours::kMoney), 0) << "the open desk's money area";
+}
+
+TEST_F(StorePlayTest, SeedZeroHiresStaffAndStillOpensEveryZoneInAQuarterOfAnHour) {
+  const RunResult result = Run(Options(20));
+  ASSERT_EQ(result.exitCode, 0) << result.error << "\n" << text;
+  const size_t quarter = text.find("t=15:00 ");
+  ASSERT_NE(quarter, std::string::npos) << text;
+  EXPECT_NE(text.substr(quarter, text.find('\n', quarter) - quarter).find(" zones=10/10 "), std::string::npos)
+      << text;
+  int working = 0, filled = 0;
+  const size_t line = text.find("\nstaff: ");
+  ASSERT_NE(line, std::string::npos) << text;
+  ASSERT_EQ(std::sscanf(text.c_str() + line, "\nstaff: working=%d cleaned=%*d filled=%d", &working, &filled),
+            2);
+  EXPECT_GE(working, 2) << text;
+  EXPECT_GT(filled, 0) << text;
+}
+
+// The staff room open from the start, so staff can be hired as soon as the wallet allows.
+class StaffPlayTest : public StorePlayTest {
+ protected:
+  StaffPlayTest() {
+    Edit("scenes/Store0.scene.json",
+         "\"_id\": 10,\n            \"_price\": 120,\n            \"_isUnlockedByDefault\": false",
+         "\"_id\": 10,\n            \"_price\": 120,\n            \"_isUnlockedByDefault\": true");
+  }
+
+  // The summary's staff line: working, cleaned, filled.
+  std::array<int, 3> StaffLine() const {
+    std::array<int, 3> staff{-1, -1, -1};
+    const size_t line = text.find("\nstaff: ");
+    if (line != std::string::npos)
+      std::sscanf(text.c_str() + line, "\nstaff: working=%d cleaned=%d filled=%d", &staff[0], &staff[1],
+                  &staff[2]);
+    return staff;
+  }
+};
+
+TEST_F(StaffPlayTest, TheAutopilotHiresThroughThePanelAndTheFillerRestocksTheShelves) {
+  // The pads come first: the first paid hire falls in the sixth minute, the second in the tenth.
+  const RunResult result = Run(Options(10));
+  ASSERT_EQ(result.exitCode, 0) << result.error << "\n" << text;
+  const auto [working, cleaned, filled] = StaffLine();
+  EXPECT_GE(working, 2) << "the hire row was bought twice: a filler, then a cleaner\n" << text;
+  EXPECT_GT(filled, 0) << text;
+  EXPECT_EQ(cleaned, 0) << "nothing in this store gets dirty yet\n" << text;
+}
+
+TEST_F(StaffPlayTest, AHiredCleanerTakesTheGarbageOfADirtyBoothToTheBin) {
+  RunOptions options = Options(0);
+  StoreSession session(options);
+  ASSERT_TRUE(session.Opened()) << session.Error();
+  const auto firstCleaner = [&]() -> Kestrolane::StaffCleaner* {
+    const engine::Scene& scene = engine::Runtime::Current().Scenes().ActiveScene();
+    for (size_t i = 0; i < scene.RootCount(); ++i) {
+      for (auto* cleaner :
+           scene.Root(i).GetGameObject().GetComponentsInChildren<Kestrolane::StaffCleaner>(false))
+        return cleaner;
+    }
+    return nullptr;
+  };
+  int64_t frame = 0;
+  for (; firstCleaner() == nullptr && frame < 12 * 60 * 90; ++frame) session.StepFrame();
+  Kestrolane::StaffCleaner* cleaner = firstCleaner();
+  ASSERT_NE(cleaner, nullptr) << "no cleaner hired in twelve minutes";
+  Kestrolane::Game* game = Kestrolane::Game::instance();
+  ASSERT_NE(game, nullptr);
+
+  // A booth with two pieces of garbage beside the staff room and a bin further on.
+  const auto station = [](const char* name, engine::Vector3 position, engine::Vector3 staffPoint) {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    object.SetActive(false);
+    object.GetTransform().SetPosition(position);
+    auto& trigger = object.AddComponent<engine::BoxCollider>();
+    trigger.SetSize({3, 2, 3});
+    trigger.SetIsTrigger(true);
+    engine::GameObject& point = engine::GameObject::Create(std::string(name) + "Point");
+    point.GetTransform().SetPosition(staffPoint);
+    return std::pair<engine::GameObject*, Kestrolane::StaffTargetPoint*>(
+        &object, &point.AddComponent<Kestrolane::StaffTargetPoint>());
+  };
+  auto [boothObject, boothPoint] = station("Booth", {4, 0, -12}, {5, 0, -12});
+  auto& booth = boothObject->AddComponent<Kestrolane::ExperienceBooth>();
+  Kestrolane::testing::SetEditorField(booth, "_staffTargetPoints",
+                                      std::vector<engine::Ref<Kestrolane::StaffTargetPoint>>{boothPoint});
+  booth._prefab = engine::Resources::Load<engine::Template>("templates/Goods/TrashDefault");
+  booth.timeStaffWait = 0.2f;
+  boothObject->SetActive(true);
+  booth.SetStatusDirty();
+  booth.SetStatusDirty();
+  game->ExperienceBooths().emplace_back(&booth);
+  auto [binObject, binPoint] = station("Bin", {-4, 0, -9}, {-4, 0, -8});
+  auto& bin = binObject->AddComponent<Kestrolane::Trash>();
+  bin._staffTargetPoints.emplace_back(binPoint);
+  binObject->SetActive(true);
+  game->trash = engine::Ref<Kestrolane::Trash>(&bin);
+
+  const StoreReport& report = session.Report();
+  const int64_t limit = frame + 60 * 90;
+  for (; (booth.CheckDirty() || !cleaner->Inventory()->IsEmpty()) && frame < limit; ++frame)
+    session.StepFrame();
+  EXPECT_FALSE(booth.CheckDirty()) << "the booth is clean";
+  EXPECT_EQ(report.StaffWork().cleaned, 2) << "both pieces were taken by the cleaner";
+  EXPECT_TRUE(cleaner->Inventory()->IsEmpty()) << "and emptied at the bin";
+  EXPECT_EQ(session.Errors(), 0) << session.FirstError();
 }
 
 }  // namespace

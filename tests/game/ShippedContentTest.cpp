@@ -16,10 +16,13 @@
 #include "engine/world/animation/AnimatorController.h"
 #include "framework/Core/AppServicesComponents.h"
 #include "framework/Util/FrameworkComponents.h"
+#include "game/AI/StaffCleaner.h"
+#include "game/AI/StaffFiller.h"
 #include "game/Animations/ChangeColorInteractionArea.h"
 #include "game/Animations/ItemAnimations.h"
 #include "game/Animations/ItemSpawnerScalingAnimation.h"
 #include "game/Animations/TunrOnLightOnshelf.h"
+#include "game/Delivery/Delivery.h"
 #include "game/Door/GateController.h"
 #include "game/Door/StoreGate.h"
 #include "game/Effects/PoolConfetti.h"
@@ -39,6 +42,7 @@
 #include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/GameComponents.h"
+#include "game/Systems/HireStaff.h"
 #include "game/Systems/ZonePurchase.h"
 #include "game/UI/DailyQuestConfig.h"
 #include "game/UI/DailyQuestSystem.h"
@@ -46,6 +50,7 @@
 #include "game/UI/ScreenLevelUp.h"
 #include "game/UI/UIManager.h"
 #include "game/kit/Components/Trigger.h"
+#include "game/kit/Components/UpgradableItem.h"
 #include "packages/PackageComponents.h"
 #include "packages/cameras/CameraBrain.h"
 #include "packages/sharedvars/ScriptableBool.h"
@@ -180,7 +185,7 @@ TEST(ShippedContentTest, TheFirstStoreChainsItsZonesAndWiresItsScreensAndFeedbac
     zone = next.Get();
     ASSERT_LE(chain.size(), zones.size()) << "the chain loops";
   }
-  EXPECT_EQ(chain, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(chain, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16}));
   EXPECT_EQ(Game::instance()->LevelCompleted, static_cast<int32_t>(zones.size()) - 1);
   auto station = [&](int32_t id) {
     auto zone = std::find_if(zones.begin(), zones.end(), [id](ZonePurchase* z) { return z->Id() == id; });
@@ -198,6 +203,32 @@ TEST(ShippedContentTest, TheFirstStoreChainsItsZonesAndWiresItsScreensAndFeedbac
   ASSERT_TRUE(Game::instance()->trash);
   EXPECT_TRUE(Game::instance()->trash->GetTransform().IsChildOf(station(12)->GetTransform()))
       << "the bin opens with the table";
+  EXPECT_NE(dynamic_cast<Delivery*>(station(16)), nullptr);
+
+  // The staff room hires, in order, a filler, a cleaner, a filler and a cleaner, all waiting inactive;
+  // the fillers have somewhere to wait and a point to stand at each generator and shelf.
+  const std::vector<HireStaff*> hiring = All<HireStaff>();
+  ASSERT_EQ(hiring.size(), 1u);
+  std::vector<std::string> staff;
+  for (const engine::Ref<engine::GameObject>& member : hiring.front()->listStaff) {
+    ASSERT_TRUE(member);
+    EXPECT_FALSE(member->ActiveSelf()) << member->Name();
+    staff.push_back(member->GetComponent<StaffFiller>() != nullptr    ? "filler"
+                    : member->GetComponent<StaffCleaner>() != nullptr ? "cleaner"
+                                                                      : member->Name());
+  }
+  EXPECT_EQ(staff, (std::vector<std::string>{"filler", "cleaner", "filler", "cleaner"}));
+  EXPECT_EQ(hiring.front()->_staffUpgradableItem->_maxUpgradeLevel, 4);
+  EXPECT_FALSE(Game::instance()->StaffWaitPoints.empty());
+  for (Shelf* shelf : All<Shelf>()) {
+    if (shelf->isFroster) continue;  // never a filler's
+    EXPECT_FALSE(shelf->StaffTargetPoints().empty()) << shelf->Name();
+    for (GoodsGenerator* generator : All<GoodsGenerator>()) {
+      if (generator->ShelfType == shelf->ShelfType) {
+        EXPECT_FALSE(generator->StaffTargetPoints().empty()) << generator->Name();
+      }
+    }
+  }
 
   UIManager* display = UIManager::Instance();
   ASSERT_NE(display, nullptr);
