@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -61,8 +62,27 @@ class StoreReport {
   // By kind, in the order of ManagerBonus::TypeBonus.
   const std::vector<Pickups>& BonusPickups() const { return _pickups; }
 
-  // "t=03:00 money=145 zones=4/9 served=7"
+  // "t=03:00 money=145 zones=4/9 served=7 store=0"
   std::string ProgressLine(double seconds) const;
+
+  // The world map's stores as the offline-income record holds them, in record order (none before
+  // the record is loaded).
+  struct MapStore {
+    int32_t id = 0;
+    bool open = false;
+    int32_t level = 0;  // 0-based, as stored
+    int32_t income = 0;
+  };
+  static std::vector<MapStore> MapStores();
+  // The store the loading scene opens and the offline income waiting there when the run starts,
+  // read once the record is loaded and before any store scene runs (store -1: a store ran first).
+  struct Offer {
+    int32_t store = 0;
+    int32_t income = 0;
+  };
+  const std::optional<Offer>& OfferAtStart() const { return _offer; }
+  // The store index of a store scene, "map" on the world map, "-" elsewhere.
+  static std::string StoreLabel();
 
  private:
   bool _seenMoney = false;
@@ -91,6 +111,9 @@ class StoreReport {
   std::unordered_map<int32_t, Pickup> _livePickups;
   std::vector<Pickups> _pickups = std::vector<Pickups>(3);
   int64_t _frames = 0;
+
+  void ReadOffer();
+  std::optional<Offer> _offer;
 };
 
 }  // namespace store::app
