@@ -22,6 +22,9 @@ class CashierPosition;
 class MoneyArea;
 class MoneyHolder;
 class Player;
+class ManagerTransferMap;
+class StoreBlock;
+class ZonePurchase;
 }  // namespace Kestrolane
 
 namespace store::app {
@@ -29,15 +32,18 @@ namespace store::app {
 // Plays the store as a player would, through the joystick only: each frame it reads the game's
 // public state and tilts the stick towards the first thing that needs the player (a pay pad it can
 // pay, a money pile, a customer waiting to be served, a shelf its stack can fill, a generator for a
-// shelf with room), or releases it on arrival. The game runs its own road from there (input reader,
-// walker, triggers). It draws nothing from the random stream, so a run stays the run of its seed.
+// shelf with room), or releases it on arrival. A store whose zones are all bought sends it to the
+// store's exit to the world map; there it waits out a store's opening, claims each store's income
+// and enters the first open store not finished yet, by the map's buttons and taps. The game runs its own road
+// from there (input reader, walker, triggers). It draws nothing from the random stream, so a run stays the
+// run of its seed.
 class Autopilot {
  public:
   // Call before each frame is stepped.
   void Step();
 
   // Why the stick points where it does; for tests.
-  enum class Goal { None, Wait, Pad, Pile, Desk, Shelf, Generator };
+  enum class Goal { None, Wait, Pad, Pile, Desk, Shelf, Generator, Exit, Claim, Enter };
   Goal CurrentGoal() const { return _goal; }
 
  private:
@@ -52,6 +58,7 @@ class Autopilot {
   std::optional<engine::Vector3> DeskTarget() const;
   std::optional<engine::Vector3> ShelfTarget() const;
   std::optional<engine::Vector3> GeneratorTarget() const;
+  std::optional<engine::Vector3> ExitTarget() const;
   // On a money pile whose bills wait while no collection runs (one starts only on entering), plans
   // a step off its trigger; the next frames walk there and the pile rule walks back on.
   void WatchPile();
@@ -78,6 +85,12 @@ class Autopilot {
   std::vector<engine::Ref<Kestrolane::MoneyHolder>> _freePiles;
   std::vector<engine::Ref<Kestrolane::CashierPosition>> _workingSpots;
   std::vector<engine::Ref<Kestrolane::BuyZone>> _pads;
+
+  // The world map: one button or tap a second, the first a second after the map comes up.
+  void StepOnMap(const Kestrolane::ManagerTransferMap& map);
+  void TapBlock(const Kestrolane::StoreBlock& block) const;
+  int64_t _lastMapAction = 0;
+  std::vector<engine::Ref<Kestrolane::ZonePurchase>> _zones;
 };
 
 }  // namespace store::app
