@@ -40,6 +40,10 @@ void StoreReport::Observe() {
     _seenMoney = true;
     _money = now;
   }
+  // The pickups of a store left for another scene went with it: none of them was taken.
+  const int32_t scene = engine::Runtime::Current().Scenes().ActiveScene().BuildIndex();
+  if (scene != _sceneIndex) _livePickups.clear();
+  _sceneIndex = scene;
   FollowPickups();
   if (_frames++ % kPickupSearchFrames == 0) FindPickups();
   const Kestrolane::Game* game = Kestrolane::Game::instance();

@@ -111,6 +111,7 @@ class StoreReport {
   std::unordered_map<int32_t, Pickup> _livePickups;
   std::vector<Pickups> _pickups = std::vector<Pickups>(3);
   int64_t _frames = 0;
+  int32_t _sceneIndex = -1;
 
   void ReadOffer();
   std::optional<Offer> _offer;
