@@ -4,18 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "CoreLib/Runtime/System/CoreLibComponents.h"
 #include "engine/content/ContentScenes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/world/WorldComponents.h"
 #include "engine/world/animation/Animator.h"
 #include "engine/world/animation/AnimatorController.h"
-#include "framework/Core/AppServicesComponents.h"
-#include "framework/Util/FrameworkComponents.h"
 #include "game/Animations/ChangeColorInteractionArea.h"
 #include "game/Animations/ItemAnimations.h"
 #include "game/Animations/ItemSpawnerScalingAnimation.h"
@@ -44,6 +39,7 @@
 #include "packages/sharedvars/ScriptableInt.h"
 #include "packages/sharedvars/ScriptableVector2.h"
 #include "tests/game/support/EditorFields.h"
+#include "tests/game/support/EveryComponent.h"
 
 namespace Kestrolane {
 namespace {
@@ -83,13 +79,7 @@ TEST(ShippedContentTest, TheBootSceneHoldsTheDailyQuestsWithTheirPanel) {
   engine::RuntimeOptions options;
   options.contentPath = STORE_CONTENT_DIR;
   engine::Runtime runtime(options);
-  engine::RegisterUiComponents();
-  engine::RegisterWorldComponents();
-  vn::corelib::RegisterCoreLibComponents();
-  Velmorant::Util::RegisterFrameworkComponents();
-  Velmorant::Core::RegisterAppServicesComponents();
-  packages::RegisterPackageComponents();
-  RegisterGameComponents();
+  testing::RegisterEveryComponent();
   ASSERT_TRUE(engine::ContentScenes::Install());
   engine::CaptureLogSink log;
   runtime.GetLog().AddSink(log);
@@ -139,13 +129,7 @@ TEST(ShippedContentTest, TheFirstStoreChainsItsZonesAndWiresItsScreensAndFeedbac
   engine::RuntimeOptions options;
   options.contentPath = STORE_CONTENT_DIR;
   engine::Runtime runtime(options);
-  engine::RegisterUiComponents();
-  engine::RegisterWorldComponents();
-  vn::corelib::RegisterCoreLibComponents();
-  Velmorant::Util::RegisterFrameworkComponents();
-  Velmorant::Core::RegisterAppServicesComponents();
-  packages::RegisterPackageComponents();
-  RegisterGameComponents();
+  testing::RegisterEveryComponent();
   ASSERT_TRUE(engine::ContentScenes::Install());
   engine::CaptureLogSink log;
   runtime.GetLog().AddSink(log);

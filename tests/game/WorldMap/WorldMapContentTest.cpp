@@ -2,27 +2,21 @@
 
 #include <string>
 
-#include "CoreLib/Runtime/System/CoreLibComponents.h"
 #include "engine/content/ContentScenes.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/world/WorldComponents.h"
-#include "framework/Core/AppServicesComponents.h"
-#include "framework/Util/FrameworkComponents.h"
 #include "game/Systems/Game.h"
-#include "game/Systems/GameComponents.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/TransferMap/ManagerTransferMap.h"
 #include "game/TransferMap/PanelInfoStore.h"
 #include "game/WorldMap/CustomerSpawner.h"
 #include "game/WorldMap/ManagerRewardOffline.h"
 #include "game/WorldMap/StoreBlock.h"
-#include "packages/PackageComponents.h"
 #include "packages/spline/SplineAnimator.h"
+#include "tests/game/support/EveryComponent.h"
 
 namespace Kestrolane {
 namespace {
@@ -34,13 +28,7 @@ constexpr float kFrame = 1.0f / 90;
 class WorldMapContentTest : public ::testing::Test {
  protected:
   WorldMapContentTest() : runtime(Options()) {
-    engine::RegisterUiComponents();
-    engine::RegisterWorldComponents();
-    vn::corelib::RegisterCoreLibComponents();
-    Velmorant::Util::RegisterFrameworkComponents();
-    Velmorant::Core::RegisterAppServicesComponents();
-    packages::RegisterPackageComponents();
-    RegisterGameComponents();
+    testing::RegisterEveryComponent();
     runtime.GetLog().AddSink(log);
   }
   ~WorldMapContentTest() override {
