@@ -45,6 +45,13 @@
 #include "game/kit/Components/UpgradableItem.h"
 #include "game/kit/UI/ButtonBuy.h"
 #include "game/kit/UI/UpgradesPanel.h"
+#include "game/Systems/ZonePurchase.h"
+#include "game/TargetPoints/ClientTargetPoint.h"
+#include "game/TransferMap/CollisionBlockStore.h"
+#include "game/TransferMap/ManagerTransferMap.h"
+#include "game/TransferMap/PanelInfoStore.h"
+#include "game/WorldMap/ManagerRewardOffline.h"
+#include "game/WorldMap/StoreBlock.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/sharedvars/ScriptableBool.h"
 
@@ -161,10 +168,15 @@ void Autopilot::Refresh() {
   _carts = FindAll<Kestrolane::Cart>();
   _hires = FindAll<Kestrolane::HireStaff>();
   _staffRooms = FindAll<Kestrolane::RoomHR>();
+  _zones = FindAll<Kestrolane::ZonePurchase>();
 }
 
 void Autopilot::Step() {
   ++_frame;
+  if (const Kestrolane::ManagerTransferMap* map = Kestrolane::ManagerTransferMap::Instance()) {
+    StepOnMap(*map);
+    return;
+  }
   Refresh();
   joystick::Joystick* stick = _joystick.Get();
   if (stick == nullptr || !_player) {
@@ -212,6 +224,13 @@ void Autopilot::Step() {
       return;
     }
     _stepOff.reset();
+  }
+  // A finished store is left at once: its money piles and customers would keep it busy for good.
+  if (const std::optional<engine::Vector3> exit = ExitTarget()) {
+    _goal = Goal::Exit;
+    _idleOnPile = 0;
+    _atTarget = WalkTo(*exit);
+    return;
   }
   for (const auto& [goal, rule] : rules) {
     if (filling && goal == Goal::Shelf) continue;
@@ -533,6 +552,85 @@ void Autopilot::Hire() {
       PlanStepOff(*area, Goal::Hire);
     return;
   }
+}
+
+std::optional<engine::Vector3> Autopilot::ExitTarget() const {
+  // Done once every zone of the store is bought; the exit takes the player once the map button is out.
+  const Kestrolane::Game* game = Kestrolane::Game::instance();
+  const engine::GameObject* exit = game != nullptr ? game->TriggerSceneTransfer.Get() : nullptr;
+  if (exit == nullptr || !exit->ActiveInHierarchy() || _zones.empty()) return std::nullopt;
+  if (engine::Runtime::Current().Preferences().GetInt(Kestrolane::Constants::ShowButtonStore, 0) != 1)
+    return std::nullopt;
+  for (const auto& ref : _zones) {
+    const Kestrolane::ZonePurchase* zone = ref.Get();
+    if (zone != nullptr && !zone->IsUnlocked) return std::nullopt;
+  }
+  return StandPoint(*exit);
+}
+
+void Autopilot::StepOnMap(const Kestrolane::ManagerTransferMap& map) {
+  _atTarget = false;
+  const int32_t scene = engine::Runtime::Current().Scenes().ActiveScene().BuildIndex();
+  if (scene != _sceneIndex) {
+    // Just arrived: the map's start (and any store opening) comes first.
+    _sceneIndex = scene;
+    _goal = Goal::Wait;
+    _lastMapAction = _frame;
+    return;
+  }
+  engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+  const Kestrolane::ManagerRewardOffline* stores = Kestrolane::ManagerRewardOffline::instance();
+  if (map.InTransfer() || events == nullptr || stores == nullptr) {
+    _goal = Goal::Wait;
+    return;
+  }
+  if (_frame - _lastMapAction < kRefreshFrames) return;
+  _lastMapAction = _frame;
+  engine::KeyValueStore& keys = engine::Runtime::Current().Preferences();
+  const Kestrolane::StoreBlock* next = nullptr;
+  for (const engine::Ref<Kestrolane::StoreBlock>& ref : stores->_blocks) {
+    const Kestrolane::StoreBlock* block = ref.Get();
+    if (block == nullptr || !block->isUnlock) continue;
+    if (block->PendingClaim() > 0) {
+      _goal = Goal::Wait;
+      return;
+    }
+    // The income of the store played last is banked, not shown: it has no claim on the map.
+    const engine::ui::Button* claim = block->btnClaim.Get();
+    if (block->RewardOfflineStore() > 0 && claim != nullptr && claim->IsInteractable() &&
+        claim->GetGameObject().ActiveInHierarchy()) {
+      _goal = Goal::Claim;
+      events->Click(*claim);
+      return;
+    }
+    const std::string finished = std::string(Kestrolane::Constants::Level) + std::to_string(block->idStore);
+    if (next == nullptr && keys.GetInt(finished, 0) != 1) next = block;
+  }
+  // Every open store finished: the map is where the game ends for now.
+  if (next == nullptr) {
+    _goal = Goal::Wait;
+    return;
+  }
+  _goal = Goal::Enter;
+  const Kestrolane::PanelInfoStore* panel = map._panelInfoStore.Get();
+  const engine::ui::Button* enter = panel != nullptr ? panel->_btnEnter.Get() : nullptr;
+  if (panel != nullptr && panel->IsShown() && panel->Store() == next && enter != nullptr) {
+    events->Click(*enter);
+  } else {
+    TapBlock(*next);
+  }
+}
+
+void Autopilot::TapBlock(const Kestrolane::StoreBlock& block) const {
+  const auto* tap = block.GetGameObject().GetComponentInChildren<Kestrolane::CollisionBlockStore>(false);
+  const engine::Camera* camera = engine::Camera::Main();
+  engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+  if (tap == nullptr || camera == nullptr || events == nullptr) return;
+  const auto* collider = tap->GetComponent<engine::Collider>();
+  const engine::Vector3 at =
+      collider != nullptr ? collider->GetBounds().center : tap->GetTransform().Position();
+  const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+  events->ClickAt({screen.x, screen.y});
 }
 
 }  // namespace store::app

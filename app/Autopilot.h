@@ -30,6 +30,9 @@ class MoneyAreaTable;
 class MoneyHolder;
 class Player;
 class RoomHR;
+class ManagerTransferMap;
+class StoreBlock;
+class ZonePurchase;
 }  // namespace Kestrolane
 
 namespace store::app {
@@ -39,9 +42,11 @@ namespace store::app {
 // pay, a money pile, a customer waiting to be served, garbage to bin, carts to bring back, a dirty
 // table or booth, a shelf its stack can fill, a generator for a shelf with room, cups for an empty
 // drink machine, the staff room while a hire is affordable), or releases it on arrival; in the staff
-// room it clicks the hire row's button on the panel. The game runs its own road from there (input
-// reader, walker, triggers). It draws nothing from the random stream, so a run stays the run of its
-// seed.
+// room it clicks the hire row's button on the panel. A store whose zones are all bought sends it to
+// the store's exit to the world map; there it waits out a store's opening, claims each store's
+// income and enters the first open store not finished yet, by the map's buttons and taps. The game
+// runs its own road from there (input reader, walker, triggers). It draws nothing from the random
+// stream, so a run stays the run of its seed.
 class Autopilot {
  public:
   // Call before each frame is stepped.
@@ -69,7 +74,12 @@ class Autopilot {
     // An empty drink machine: its cup generator.
     Cups,
     // A hire the wallet covers: the staff room, where it clicks the hire row.
-    Hire
+    Hire,
+    // A store with every zone bought: its exit to the world map.
+    Exit,
+    // On the world map: a store's income to claim, a store to enter.
+    Claim,
+    Enter
   };
   Goal CurrentGoal() const { return _goal; }
 
@@ -104,6 +114,7 @@ class Autopilot {
   // In the staff room: clicks the hire row's button on the shown panel, or steps off the room to
   // see the row refreshed on coming back (the panel refreshes its rows when it shows).
   void Hire();
+  std::optional<engine::Vector3> ExitTarget() const;
   // On a money pile whose bills wait while no collection runs (one starts only on entering), plans
   // a step off its trigger; the next frames walk there and the pile rule walks back on.
   void WatchPile();
@@ -141,6 +152,12 @@ class Autopilot {
   std::vector<engine::Ref<Kestrolane::Cart>> _carts;
   std::vector<engine::Ref<Kestrolane::HireStaff>> _hires;
   std::vector<engine::Ref<Kestrolane::RoomHR>> _staffRooms;
+
+  // The world map: one button or tap a second, the first a second after the map comes up.
+  void StepOnMap(const Kestrolane::ManagerTransferMap& map);
+  void TapBlock(const Kestrolane::StoreBlock& block) const;
+  int64_t _lastMapAction = 0;
+  std::vector<engine::Ref<Kestrolane::ZonePurchase>> _zones;
 };
 
 }  // namespace store::app

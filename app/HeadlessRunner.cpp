@@ -4,6 +4,7 @@
 
 #include "CoreLib/Runtime/System/CoreLibComponents.h"
 #include "app/KitPlay.h"
+#include "app/RunnerClock.h"
 #include "app/StoreReport.h"
 #include "app/StoreSession.h"
 #include "app/StoreSnapshot.h"
@@ -50,7 +51,25 @@ struct EndState {
   int32_t level = 0;
   StoreReport::Quests quests;
   StoreReport::TweenPeaks tweens;
+  std::vector<StoreReport::MapStore> stores;
 };
+
+// "stores: 0:open LV.2 income=40 1:locked LV.1 income=0" and "offer at start: store=1 income=300".
+void PrintMapStores(std::ostream& out, const StoreReport& report, const EndState& end) {
+  out << "stores:";
+  if (end.stores.empty()) out << " none";
+  for (const StoreReport::MapStore& store : end.stores)
+    out << " " << store.id << (store.open ? ":open" : ":locked") << " LV." << store.level + 1
+        << " income=" << store.income;
+  out << "\n";
+  const std::optional<StoreReport::Offer>& offer = report.OfferAtStart();
+  out << "offer at start:";
+  if (offer && offer->store >= 0) {
+    out << " store=" << offer->store << " income=" << offer->income << "\n";
+  } else {
+    out << " none\n";
+  }
+}
 
 void PrintSummary(std::ostream& out, const RunResult& result, const StoreReport& report,
                   const EndState& end) {
@@ -77,6 +96,7 @@ void PrintSummary(std::ostream& out, const RunResult& result, const StoreReport&
   const StoreReport::Staff& staff = report.StaffWork();
   out << "staff: working=" << staff.working << " cleaned=" << staff.cleaned << " filled=" << staff.filled
       << "\n";
+  PrintMapStores(out, report, end);
   out << "flushes=" << result.flushes << " warnings=" << result.warnings << " errors=" << result.errors
       << "\n";
 }
@@ -104,10 +124,13 @@ std::string Usage() {
   return "usage: store_idle [options]\n"
          "  --minutes M         simulated minutes to play (default 10; decimals allowed)\n"
          "  --seed N            seed of the game's random stream (default 0)\n"
-         "  --data DIR          save folder kept between runs (default: a fresh temporary one)\n"
+         "  --data DIR          save folder kept between runs (default: a fresh temporary one); the\n"
+         "                      wall clock goes on where the folder's last run stopped it\n"
+         "  --away M            minutes the app stayed closed before this run (default 0)\n"
          "  --snapshot FILE     write a top-down PNG picture of the store at the end\n"
          "  --expect-served N   fail unless at least N payments were taken at the desks\n"
          "  --expect-zones N    fail unless at least N zones are bought or open\n"
+         "  --expect-stores N   fail unless at least N stores are open on the world map\n"
          "  --scene NAME        play the kit scene NAME (SimpleGame or Preview) after the boot scene\n"
          "  --expect-sold N     fail unless the garden of --scene SimpleGame sold at least N fruit\n"
          "  --crash-after M     stop after M simulated minutes as a crash would (no quit, unsaved\n"
@@ -142,6 +165,11 @@ std::optional<RunOptions> ParseArguments(const std::vector<std::string>& argumen
       options.snapshot = value;
     } else if (name == "--minutes") {
       if (!ReadMinutes(name, value, options.minutes, error)) return std::nullopt;
+    } else if (name == "--away") {
+      if (!ReadMinutes(name, value, options.away, error)) return std::nullopt;
+    } else if (name == "--expect-stores") {
+      if (!ReadCount(name, value, count, error)) return std::nullopt;
+      options.expectStores = count;
     } else if (name == "--crash-after") {
       if (!ReadMinutes(name, value, minutes, error)) return std::nullopt;
       options.crashAfter = minutes;
@@ -215,8 +243,15 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   result.openZones = report.OpenZones();
   if (const KitPlay* kit = session.Kit()) result.sold = kit->Sold();
   const EndState end{report.Zones(), report.Stars(), report.Level(), StoreReport::DailyQuests(),
-                     StoreReport::Tweens()};
+                     StoreReport::Tweens(), StoreReport::MapStores()};
+  for (const StoreReport::MapStore& store : end.stores) result.stores += store.open ? 1 : 0;
+  const int64_t clockStop = runtime.Clock().UtcUnixSeconds();
   if (!crashed) runtime.Quit();
+  std::string clockError;
+  if (!RunnerClock::Stop(options.dataPath, clockStop, clockError)) {
+    result.error += "the runner file cannot be written: " + clockError + "\n";
+    result.exitCode = 1;
+  }
   result.flushes = runtime.Preferences().FlushCount();
   result.warnings = session.Warnings();
   result.errors = session.Errors();
@@ -239,6 +274,11 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   if (options.expectZones && result.openZones < *options.expectZones) {
     result.error += "zones " + std::to_string(result.openZones) + ", expected at least " +
                     std::to_string(*options.expectZones) + "\n";
+    result.exitCode = 1;
+  }
+  if (options.expectStores && result.stores < *options.expectStores) {
+    result.error += "stores " + std::to_string(result.stores) + ", expected at least " +
+                    std::to_string(*options.expectStores) + "\n";
     result.exitCode = 1;
   }
   if (options.expectSold && result.sold < *options.expectSold) {

@@ -35,6 +35,11 @@ struct RunOptions {
   // Stops after this many simulated minutes as a crash would: the store's unflushed changes are
   // lost and no quit notice runs.
   std::optional<double> crashAfter;
+  // Minutes the app stayed closed before this run: the virtual wall clock starts that much after
+  // where the data folder's last run stopped it (the engine's epoch without one).
+  double away = 0.0;
+  // Floor of the stores open on the world map at the end.
+  std::optional<int32_t> expectStores;
   bool autopilot = true;
   bool echoLog = true;
   bool help = false;
@@ -49,6 +54,8 @@ struct RunResult {
   int32_t served = 0;
   int32_t openZones = 0;
   int32_t sold = 0;
+  // Stores open on the world map (its offline-income record).
+  int32_t stores = 0;
   int32_t warnings = 0;
   int32_t errors = 0;
   int32_t flushes = 0;

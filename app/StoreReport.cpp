@@ -17,10 +17,14 @@
 #include "game/Player/Inventory.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
+#include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
+#include "game/Systems/PlayerRewardOffline.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/Systems/ZonePurchase.h"
+#include "game/TransferMap/ManagerTransferMap.h"
 #include "game/UI/DailyQuestSystem.h"
+#include "game/UI/OfflineIncome.h"
 #include "game/UI/StarLevelSystem.h"
 #include "packages/sharedvars/ScriptableInt.h"
 #include "packages/tween/TweenManager.h"
@@ -35,6 +39,7 @@ constexpr int64_t kPickupSearchFrames = 90;
 }  // namespace
 
 void StoreReport::Observe() {
+  if (!_offer) ReadOffer();
   if (auto* money = Kestrolane::GlobalSO::GetSO<sharedvars::ScriptableInt>("SO_PlayerMoney")) {
     const int32_t now = money->Value();
     if (_seenMoney) {
@@ -44,6 +49,10 @@ void StoreReport::Observe() {
     _seenMoney = true;
     _money = now;
   }
+  // The pickups of a store left for another scene went with it: none of them was taken.
+  const int32_t scene = engine::Runtime::Current().Scenes().ActiveScene().BuildIndex();
+  if (scene != _sceneIndex) _livePickups.clear();
+  _sceneIndex = scene;
   FollowPickups();
   FollowStaff();
   if (_frames++ % kPickupSearchFrames == 0) {
@@ -241,10 +250,62 @@ StoreReport::TweenPeaks StoreReport::Tweens() {
 std::string StoreReport::ProgressLine(double seconds) const {
   const int64_t whole = static_cast<int64_t>(seconds + 0.5);
   char line[160];
-  std::snprintf(line, sizeof line, "t=%02lld:%02lld money=%d zones=%d/%zu served=%d",
+  std::snprintf(line, sizeof line, "t=%02lld:%02lld money=%d zones=%d/%zu served=%d store=%s",
                 static_cast<long long>(whole / 60), static_cast<long long>(whole % 60), _money, OpenZones(),
-                Zones().size(), _served);
+                Zones().size(), _served, StoreLabel().c_str());
   return line;
+}
+
+namespace {
+
+// The configured row of store `id` at `level`, or null.
+const Kestrolane::DataOfflineReward* OfflineRow(const Kestrolane::OfflineRewardConfig& config, int32_t id,
+                                                int32_t level) {
+  for (const Kestrolane::Store& store : config.Stores) {
+    if (store.id != id) continue;
+    if (level < 0 || static_cast<size_t>(level) >= store.DataOfflineRewards.size()) return nullptr;
+    return &store.DataOfflineRewards[static_cast<size_t>(level)];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<StoreReport::MapStore> StoreReport::MapStores() {
+  std::vector<MapStore> stores;
+  const Kestrolane::PlayerRewardOffline* offline = Kestrolane::PlayerRewardOffline::instance();
+  if (offline == nullptr) return stores;
+  for (const Kestrolane::StoreData& entry : offline->offlineRewardData.Stores)
+    stores.push_back({entry.id, entry.isUnlock, entry.levelReward, entry.reward});
+  return stores;
+}
+
+void StoreReport::ReadOffer() {
+  // Once a store runs, its display has taken the income already: no offer is known.
+  if (Kestrolane::Game::instance() != nullptr || Kestrolane::ManagerTransferMap::Instance() != nullptr) {
+    _offer = Offer{-1, 0};
+    return;
+  }
+  const Kestrolane::PlayerRewardOffline* offline = Kestrolane::PlayerRewardOffline::instance();
+  if (offline == nullptr || !offline->offlineRewardConfig()) return;
+  engine::Runtime& runtime = engine::Runtime::Current();
+  const Kestrolane::OfflineRewardData& data = offline->offlineRewardData;
+  Offer offer{runtime.Preferences().GetInt(Kestrolane::Constants::SceneBeforeExitGame, 0), 0};
+  for (const Kestrolane::StoreData& entry : data.Stores) {
+    if (entry.id != offer.store) continue;
+    if (const Kestrolane::DataOfflineReward* row =
+            OfflineRow(*offline->offlineRewardConfig(), entry.id, entry.levelReward))
+      offer.income = Kestrolane::OfflineIncome(data.LastTimeQuit, runtime.Clock().Now(),
+                                               data.RewardIncrementInterval, *row);
+  }
+  _offer = offer;
+}
+
+std::string StoreReport::StoreLabel() {
+  if (Kestrolane::ManagerTransferMap::Instance() != nullptr) return "map";
+  if (Kestrolane::Game::instance() == nullptr) return "-";
+  const Kestrolane::SaveSystem* save = Kestrolane::SaveSystem::Instance();
+  return save != nullptr ? std::to_string(save->LevelGame) : "-";
 }
 
 }  // namespace store::app

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -91,8 +92,27 @@ class StoreReport {
   const Stations& StationCounts() const { return _stations; }
   const Staff& StaffWork() const { return _staff; }
 
-  // "t=03:00 money=145 zones=4/9 served=7"
+  // "t=03:00 money=145 zones=4/9 served=7 store=0"
   std::string ProgressLine(double seconds) const;
+
+  // The world map's stores as the offline-income record holds them, in record order (none before
+  // the record is loaded).
+  struct MapStore {
+    int32_t id = 0;
+    bool open = false;
+    int32_t level = 0;  // 0-based, as stored
+    int32_t income = 0;
+  };
+  static std::vector<MapStore> MapStores();
+  // The store the loading scene opens and the offline income waiting there when the run starts,
+  // read once the record is loaded and before any store scene runs (store -1: a store ran first).
+  struct Offer {
+    int32_t store = 0;
+    int32_t income = 0;
+  };
+  const std::optional<Offer>& OfferAtStart() const { return _offer; }
+  // The store index of a store scene, "map" on the world map, "-" elsewhere.
+  static std::string StoreLabel();
 
  private:
   bool _seenMoney = false;
@@ -147,6 +167,10 @@ class StoreReport {
   std::unordered_map<int32_t, StaffMember> _staffMembers;
   Staff _staff;
   int64_t _frames = 0;
+  int32_t _sceneIndex = -1;
+
+  void ReadOffer();
+  std::optional<Offer> _offer;
 };
 
 }  // namespace store::app

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/RunnerClock.h"
 #include "engine/content/ContentScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogSink.h"
@@ -105,6 +106,9 @@ StoreSession::StoreSession(const RunOptions& options)
   runtimeOptions.randomSeed = options.seed;
   runtimeOptions.application.Version = kVersion;
   runtimeOptions.application.ProductName = "Store Idle";
+  const std::optional<int64_t> clockStart = RunnerClock::Start(options.dataPath, options.away, _error);
+  if (!clockStart) return;
+  runtimeOptions.virtualWallClockStartUtcSeconds = *clockStart;
   _runtime = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
   _log = std::make_unique<LogCounter>(options.echoLog);
   _runtime->GetLog().AddSink(*_log);
@@ -120,7 +124,7 @@ StoreSession::StoreSession(const RunOptions& options)
 }
 
 StoreSession::~StoreSession() {
-  _runtime->GetLog().RemoveSink(*_log);
+  if (_runtime) _runtime->GetLog().RemoveSink(*_log);
 }
 
 void StoreSession::StepFrame() {

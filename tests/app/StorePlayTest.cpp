@@ -99,7 +99,9 @@ TEST_F(StorePlayTest, TheAutopilotKeepsCollectingTheDeskPileSoSalesBuyEveryZone)
   // stops after its first sale, or at the first pad dearer than the wallet.
   const RunResult result = Run(Options(10));
   ASSERT_EQ(result.exitCode, 0) << result.error << "\n" << text;
-  EXPECT_EQ(result.openZones, 9) << text;
+  // Every zone bought, the first store is left for the map, which opens the second one.
+  EXPECT_NE(text.find(" store=1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 1:open LV.1 income="), std::string::npos) << text;
   EXPECT_GE(result.served, 50) << text;
   // The upgrade and staff rooms' zones switch on money and speed pickups; nobody takes them here
   // (their offer panels are not in the store), so each runs out.
@@ -194,7 +196,8 @@ TEST_F(StorePlayTest, AFieldTypoOrALoggedErrorFailsTheRunNamingTheCause) {
 
   std::filesystem::remove_all(root / "content");
   std::filesystem::copy(STORE_CONTENT_DIR, root / "content", std::filesystem::copy_options::recursive);
-  Edit("records/ListSceneLevelConfig.json", "\"sceneLevel\": [{\"ref\": 1}]", "\"sceneLevel\": []");
+  Edit("records/ListSceneLevelConfig.json", "\"sceneLevel\": [{\"ref\": 1}, {\"ref\": 2}]",
+       "\"sceneLevel\": []");
   result = Run(Options(0.2));
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.error.find("LoadingGame"), std::string::npos) << result.error;

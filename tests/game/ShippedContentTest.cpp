@@ -4,14 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "CoreLib/Runtime/System/CoreLibComponents.h"
 #include "engine/content/ContentScenes.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/world/WorldComponents.h"
 #include "engine/world/animation/Animator.h"
 #include "engine/world/animation/AnimatorController.h"
 #include "framework/Core/AppServicesComponents.h"
@@ -57,6 +54,7 @@
 #include "packages/sharedvars/ScriptableInt.h"
 #include "packages/sharedvars/ScriptableVector2.h"
 #include "tests/game/support/EditorFields.h"
+#include "tests/game/support/EveryComponent.h"
 
 namespace Kestrolane {
 namespace {
@@ -96,13 +94,7 @@ TEST(ShippedContentTest, TheBootSceneHoldsTheDailyQuestsWithTheirPanel) {
   engine::RuntimeOptions options;
   options.contentPath = STORE_CONTENT_DIR;
   engine::Runtime runtime(options);
-  engine::RegisterUiComponents();
-  engine::RegisterWorldComponents();
-  vn::corelib::RegisterCoreLibComponents();
-  Velmorant::Util::RegisterFrameworkComponents();
-  Velmorant::Core::RegisterAppServicesComponents();
-  packages::RegisterPackageComponents();
-  RegisterGameComponents();
+  testing::RegisterEveryComponent();
   ASSERT_TRUE(engine::ContentScenes::Install());
   engine::CaptureLogSink log;
   runtime.GetLog().AddSink(log);
@@ -152,13 +144,7 @@ TEST(ShippedContentTest, TheFirstStoreChainsItsZonesAndWiresItsScreensAndFeedbac
   engine::RuntimeOptions options;
   options.contentPath = STORE_CONTENT_DIR;
   engine::Runtime runtime(options);
-  engine::RegisterUiComponents();
-  engine::RegisterWorldComponents();
-  vn::corelib::RegisterCoreLibComponents();
-  Velmorant::Util::RegisterFrameworkComponents();
-  Velmorant::Core::RegisterAppServicesComponents();
-  packages::RegisterPackageComponents();
-  RegisterGameComponents();
+  testing::RegisterEveryComponent();
   ASSERT_TRUE(engine::ContentScenes::Install());
   engine::CaptureLogSink log;
   runtime.GetLog().AddSink(log);
