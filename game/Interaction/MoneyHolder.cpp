@@ -63,7 +63,10 @@ void MoneyHolder::Start() {
 }
 
 engine::Routine MoneyHolder::ShowTutorial() {
-  if (Tutorial() == nullptr) co_return;
+  SystemTutorial* steps = Tutorial();
+  if (steps == nullptr) co_return;
+  // The camera first shows where the pile's money goes, then the pile is pointed at.
+  if (engine::GameObject* next = _cashier.Get()) steps->MoveCamera(next->GetTransform());
   co_await engine::WaitForSeconds(kTutorialDelaySeconds);
   if (SystemTutorial* tutorial = Tutorial())
     tutorial->AddTargetToQueue(GetTransform(), _txtManual, false, true, false);
@@ -95,6 +98,7 @@ engine::Routine MoneyHolder::Collect(engine::Ref<Player> player) {
   while (!_monies.empty()) co_await engine::WaitForNextFrame();
   if (SystemTutorial* tutorial = Tutorial()) {
     if (engine::GameObject* cashier = _cashier.Get()) tutorial->SetPosition(cashier->GetTransform(), false);
+    tutorial->ShowTextTut(_manualAfterBuy);
   }
   if (ManagerCustomEvent* events = ManagerCustomEvent::instance())
     events->SentEventTutorialStepCompleted(_idManualAfterBuy, _manualAfterBuy);
