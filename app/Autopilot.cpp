@@ -7,6 +7,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/world/camera/Camera.h"
 #include "engine/world/navigation/NavMesh.h"
 #include "engine/world/navigation/NavigationSurface.h"
@@ -25,6 +28,9 @@
 #include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/Game.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
+#include "game/UI/ScreenLevelUp.h"
+#include "game/UI/ScreenRateUs.h"
+#include "game/UI/UIManager.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/sharedvars/ScriptableBool.h"
 
@@ -126,6 +132,11 @@ void Autopilot::Step() {
     _goal = Goal::None;
     return;
   }
+  if (const Goal answered = AnswerScreens(); answered != Goal::None) {
+    stick->Release();
+    _goal = answered;
+    return;
+  }
   // While the game locks input (the opening, a tutorial step) the autopilot waits.
   auto* enabled = Kestrolane::GlobalSO::GetSO<sharedvars::ScriptableBool>("input_enable");
   if (enabled != nullptr && !enabled->Value()) {
@@ -173,6 +184,23 @@ void Autopilot::Step() {
   _goal = Goal::None;
   _atTarget = false;
   stick->Release();
+}
+
+Autopilot::Goal Autopilot::AnswerScreens() const {
+  const Kestrolane::UIManager* display = Kestrolane::UIManager::Instance();
+  engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+  if (display == nullptr || events == nullptr) return Goal::None;
+  const auto tapped = [events](const engine::Component* screen, const engine::ui::Button* button) {
+    return screen != nullptr && button != nullptr && engine::ui::IsShown(screen->GetGameObject()) &&
+           events->Click(*button);
+  };
+  if (const Kestrolane::ScreenRateUs* rating = display->screenRateUs.Get();
+      rating != nullptr && tapped(rating, rating->_btnLater.Get()))
+    return Goal::RatingLater;
+  if (const Kestrolane::ScreenLevelUp* levelUp = display->screenLevelUp.Get();
+      levelUp != nullptr && tapped(levelUp, levelUp->_btnEarnReward.Get()))
+    return Goal::LevelUpCollect;
+  return Goal::None;
 }
 
 void Autopilot::WatchPile() {

@@ -29,15 +29,16 @@ namespace store::app {
 // Plays the store as a player would, through the joystick only: each frame it reads the game's
 // public state and tilts the stick towards the first thing that needs the player (a pay pad it can
 // pay, a money pile, a customer waiting to be served, a shelf its stack can fill, a generator for a
-// shelf with room), or releases it on arrival. The game runs its own road from there (input reader,
-// walker, triggers). It draws nothing from the random stream, so a run stays the run of its seed.
+// shelf with room), or releases it on arrival; the rating screen on the display is answered Later and a
+// level-up reward is collected. The game runs its own road from there (input reader, walker, triggers). It
+// draws nothing from the random stream, so a run stays the run of its seed.
 class Autopilot {
  public:
   // Call before each frame is stepped.
   void Step();
 
   // Why the stick points where it does; for tests.
-  enum class Goal { None, Wait, Pad, Pile, Desk, Shelf, Generator };
+  enum class Goal { None, Wait, Pad, Pile, Desk, Shelf, Generator, RatingLater, LevelUpCollect };
   Goal CurrentGoal() const { return _goal; }
 
  private:
@@ -52,6 +53,9 @@ class Autopilot {
   std::optional<engine::Vector3> DeskTarget() const;
   std::optional<engine::Vector3> ShelfTarget() const;
   std::optional<engine::Vector3> GeneratorTarget() const;
+  // Taps, through the event system, the rating screen's Later button or the level-up screen's
+  // plain collect button while its screen shows; the goal of the tap, or None.
+  Goal AnswerScreens() const;
   // On a money pile whose bills wait while no collection runs (one starts only on entering), plans
   // a step off its trigger; the next frames walk there and the pile rule walks back on.
   void WatchPile();

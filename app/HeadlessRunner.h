@@ -35,6 +35,8 @@ struct RunOptions {
   // Stops after this many simulated minutes as a crash would: the store's unflushed changes are
   // lost and no quit notice runs.
   std::optional<double> crashAfter;
+  // Prints each change of what the tutorial shows, with the simulated time (see TutorialTrace).
+  bool traceTutorial = false;
   bool autopilot = true;
   bool echoLog = true;
   bool help = false;
