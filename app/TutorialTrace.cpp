@@ -1,6 +1,5 @@
 #include "app/TutorialTrace.h"
 
-#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -25,37 +24,36 @@ namespace {
 using Kestrolane::Constants;
 
 // The flags the tutorial's steps and hints write, each also looked at with a store index appended.
-constexpr std::array<std::string_view, 31> kFlags = {Constants::tutOpening,
-                                                     Constants::TakeMoneyFreeFirst,
-                                                     Constants::ShowWalletView,
-                                                     Constants::TakeGoodFirst,
-                                                     Constants::FillGoodFirst,
-                                                     Constants::SellGoodFirst,
-                                                     Constants::SellGoodDone,
-                                                     Constants::AlreadyHaveShelfFirst,
-                                                     Constants::BuyEmployFirst,
-                                                     Constants::OpenUIStaffFirstTime,
-                                                     Constants::CollectTrashFirst,
-                                                     Constants::FillGarbageFirst,
-                                                     Constants::CleanUpGarbageFirst,
-                                                     Constants::OnTutCleanUpGarbage,
-                                                     Constants::CollectCartFirst,
-                                                     Constants::TutCollectCartFirst,
-                                                     Constants::OffTutCollectCart,
-                                                     Constants::TutFroster,
-                                                     Constants::TutTakeCupToFroster,
-                                                     Constants::FillFrosterFirst,
-                                                     Constants::OpenDeliveryFirst,
-                                                     Constants::FillDeliveryFirst,
-                                                     Constants::TutDelivery,
-                                                     Constants::CamTutDelivery,
-                                                     Constants::ShowButtonStore,
-                                                     Constants::ShowBtnQuest,
-                                                     Constants::ShowTutorialMap,
-                                                     Constants::ShowTutorialDailyQuest,
-                                                     Constants::alreadyTutStoreUnlock,
-                                                     Constants::showRateUs,
-                                                     Constants::FirstOpen};
+constexpr std::string_view kFlags[] = {Constants::tutOpening,
+                                       Constants::TakeMoneyFreeFirst,
+                                       Constants::ShowWalletView,
+                                       Constants::TakeGoodFirst,
+                                       Constants::FillGoodFirst,
+                                       Constants::SellGoodFirst,
+                                       Constants::SellGoodDone,
+                                       Constants::AlreadyHaveShelfFirst,
+                                       Constants::BuyEmployFirst,
+                                       Constants::OpenUIStaffFirstTime,
+                                       Constants::CollectTrashFirst,
+                                       Constants::FillGarbageFirst,
+                                       Constants::CleanUpGarbageFirst,
+                                       Constants::OnTutCleanUpGarbage,
+                                       Constants::CollectCartFirst,
+                                       Constants::TutCollectCartFirst,
+                                       Constants::OffTutCollectCart,
+                                       Constants::TutFroster,
+                                       Constants::TutTakeCupToFroster,
+                                       Constants::FillFrosterFirst,
+                                       Constants::OpenDeliveryFirst,
+                                       Constants::FillDeliveryFirst,
+                                       Constants::TutDelivery,
+                                       Constants::CamTutDelivery,
+                                       Constants::ShowButtonStore,
+                                       Constants::ShowBtnQuest,
+                                       Constants::ShowTutorialMap,
+                                       Constants::ShowTutorialDailyQuest,
+                                       Constants::alreadyTutStoreUnlock,
+                                       Constants::showRateUs};
 // Store indexes looked at; the build list holds fewer stores.
 constexpr int32_t kStores = 5;
 

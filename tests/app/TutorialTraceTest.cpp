@@ -202,21 +202,32 @@ TEST_F(TutorialTraceTest, TheSameStoreAsStoreOneRunsItsOwnStepsAndNoSellHint) {
     entry[key] = 1;
     list.push_back(entry);
   };
-  edit("scenes/Store0.scene.json", [](nlohmann::ordered_json& scene) {
-    for (nlohmann::ordered_json& object : scene["objects"]) {
-      if (!object.contains("components")) continue;
+  // Zone ids are unique across stores: store 1's zones get ids of their own.
+  const std::function<void(nlohmann::ordered_json&)> asStoreOne = [&](nlohmann::ordered_json& object) {
+    if (object.contains("components")) {
       for (nlohmann::ordered_json& component : object["components"]) {
-        if (component["type"] == "SaveSystem") component["fields"]["LevelGame"] = 1;
-        if (component["type"] == "Game") component["fields"]["sceneId"] = 1;
+        const std::string type = component["type"];
+        if (type == "SaveSystem") component["fields"]["LevelGame"] = 1;
+        if (type == "Game") component["fields"]["sceneId"] = 1;
+        if (type == "ZonePurchase")
+          component["fields"]["_id"] = component["fields"]["_id"].get<int32_t>() + 100;
       }
     }
+    if (object.contains("children")) {
+      for (nlohmann::ordered_json& child : object["children"]) asStoreOne(child);
+    }
+  };
+  edit("scenes/Store0.scene.json", [&](nlohmann::ordered_json& scene) {
+    for (nlohmann::ordered_json& object : scene["objects"]) asStoreOne(object);
   });
   edit("records/Store/SetupStartGameConfig.json",
        [&](nlohmann::ordered_json& record) { secondOf(record["DataLevels"], "level"); });
   edit("records/Store/StarLevelConfig.json",
        [&](nlohmann::ordered_json& record) { secondOf(record["StarLevels"], "Level"); });
-  edit("records/Store/OfflineRewardConfig.json",
-       [&](nlohmann::ordered_json& record) { secondOf(record["Stores"], "id"); });
+  edit("records/Store/OfflineRewardConfig.json", [&](nlohmann::ordered_json& record) {
+    secondOf(record["Stores"], "id");
+    record["Version"] = 2;  // a saved offline record takes the stores of a newer version
+  });
   content = copy;
 
   const Trace store1 = Run(Options(kTutorialMinutes));

@@ -106,6 +106,7 @@ TEST_F(FreeMoneyPileTest, ThePileFirstShowsWhereItsMoneyGoesThenPointsAtItselfAn
   auto& bubble = engine::GameObject::Create("Bubble");
   view._bgText = engine::Ref<engine::GameObject>(bubble);
   view._textTut = engine::Ref<engine::ui::Text>(&bubble.AddComponent<engine::ui::Text>());
+  bubble.SetActive(false);
   auto& game = engine::GameObject::Create("Game").AddComponent<Game>();
   game.SystemTutorial = engine::Ref<SystemTutorial>(&tutorial);
   game.TutorialTextView = engine::Ref<TutorialTextView>(&view);
@@ -119,7 +120,7 @@ TEST_F(FreeMoneyPileTest, ThePileFirstShowsWhereItsMoneyGoesThenPointsAtItselfAn
   });
   EXPECT_TRUE(tutorial.IsVisiting());
   EXPECT_EQ(camera.Follow(), &desk.GetTransform());
-  Frames(218);  // 2.5 s after the pile's start
+  Frames(155);  // 2.5 s after the pile's start are 160 frames
   EXPECT_EQ(view.ShownText(), nullptr);
   Frames(10);
   ASSERT_NE(view.ShownText(), nullptr);
