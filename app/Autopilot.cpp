@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/camera/Camera.h"
 #include "engine/world/navigation/NavMesh.h"
 #include "engine/world/navigation/NavigationSurface.h"
@@ -190,9 +192,14 @@ Autopilot::Goal Autopilot::AnswerScreens() const {
   const Kestrolane::UIManager* display = Kestrolane::UIManager::Instance();
   engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
   if (display == nullptr || events == nullptr) return Goal::None;
+  // A tap only where it reaches the button: a covered button is not tapped frame after frame.
   const auto tapped = [events](const engine::Component* screen, const engine::ui::Button* button) {
-    return screen != nullptr && button != nullptr && engine::ui::IsShown(screen->GetGameObject()) &&
-           events->Click(*button);
+    if (screen == nullptr || button == nullptr || !engine::ui::IsShown(screen->GetGameObject())) return false;
+    const auto* rect = button->GetComponent<engine::ui::RectTransform>();
+    if (rect == nullptr) return false;
+    const engine::Vector3 center = rect->WorldCenter();
+    const engine::ui::Graphic* hit = events->RaycastAt({center.x, center.y});
+    return hit != nullptr && hit->GetTransform().IsChildOf(button->GetTransform()) && events->Click(*button);
   };
   if (const Kestrolane::ScreenRateUs* rating = display->screenRateUs.Get();
       rating != nullptr && tapped(rating, rating->_btnLater.Get()))

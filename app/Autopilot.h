@@ -29,8 +29,8 @@ namespace store::app {
 // Plays the store as a player would, through the joystick only: each frame it reads the game's
 // public state and tilts the stick towards the first thing that needs the player (a pay pad it can
 // pay, a money pile, a customer waiting to be served, a shelf its stack can fill, a generator for a
-// shelf with room), or releases it on arrival; the rating screen on the display is answered Later and a
-// level-up reward is collected. The game runs its own road from there (input reader, walker, triggers). It
+// shelf with room), or releases it on arrival. It taps Later on a shown rating screen and collects a
+// shown level-up reward. The game runs its own road from there (input reader, walker, triggers). It
 // draws nothing from the random stream, so a run stays the run of its seed.
 class Autopilot {
  public:
