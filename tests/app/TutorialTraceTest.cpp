@@ -108,12 +108,12 @@ TEST_F(TutorialTraceTest, TheFirstStoresTutorialOnSeedZeroIsItsGoldenTrace) {
   for (const auto& [flag, count] : writes) EXPECT_EQ(count, 1) << flag;
   const char* order[] = {"flag TakeMoneyFreeFirst0=1", "flag TakeGoodFirst0=1", "flag FillGoodFirst0=1",
                          "flag SellGoodFirst=1", "flag SellGoodDone=1"};
-  std::optional<double> last = 0.0;
+  double last = 0.0;
   for (const char* step : order) {
     const std::optional<double> at = trace.TimeOf(step);
     ASSERT_TRUE(at) << step << "\n" << trace.text;
-    EXPECT_GT(*at, *last) << step;
-    last = at;
+    EXPECT_GT(*at, last) << step;
+    last = *at;
   }
   // Input is locked only by the camera visits: from a visit's start until 2.8 s after the last
   // visit that began while it was locked.
@@ -147,7 +147,6 @@ TEST_F(TutorialTraceTest, ASecondRunOnTheSameDataTracesNothing) {
 // announce its purchase again (no second introduction of the shelf's generator).
 TEST_F(TutorialTraceTest, ACrashBetweenStepsResumesAtTheNextUnflaggedStep) {
   const Trace whole = Run(Options(kTutorialMinutes));
-  std::filesystem::remove_all(root / "data");
   struct Window {
     const char* after;
     const char* before;
