@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -53,11 +54,7 @@ struct Trace {
 
 class TutorialTraceTest : public ::testing::Test {
  protected:
-  TutorialTraceTest() {
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "data");
-  }
-  ~TutorialTraceTest() override { std::filesystem::remove_all(root); }
+  TutorialTraceTest() { std::filesystem::create_directories(root / "data"); }
 
   RunOptions Options(double minutes) const {
     RunOptions options;
@@ -82,9 +79,8 @@ class TutorialTraceTest : public ::testing::Test {
     return trace;
   }
 
-  std::filesystem::path root =
-      std::filesystem::temp_directory_path() /
-      ("tutorial-trace-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+  engine::testing::TemporaryFolder folder{"tutorial-trace-test"};
+  const std::filesystem::path root = folder.Path();
   std::filesystem::path content = STORE_CONTENT_DIR;
 };
 
