@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -41,17 +42,19 @@
 #include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/HireStaff.h"
-#include "game/TargetPoints/ClientTargetPoint.h"
-#include "game/kit/Components/UpgradableItem.h"
-#include "game/kit/UI/ButtonBuy.h"
-#include "game/kit/UI/UpgradesPanel.h"
 #include "game/Systems/ZonePurchase.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "game/TransferMap/CollisionBlockStore.h"
 #include "game/TransferMap/ManagerTransferMap.h"
 #include "game/TransferMap/PanelInfoStore.h"
+#include "game/UI/ScreenLevelUp.h"
+#include "game/UI/ScreenRateUs.h"
+#include "game/UI/UIManager.h"
 #include "game/WorldMap/ManagerRewardOffline.h"
 #include "game/WorldMap/StoreBlock.h"
+#include "game/kit/Components/UpgradableItem.h"
+#include "game/kit/UI/ButtonBuy.h"
+#include "game/kit/UI/UpgradesPanel.h"
 #include "packages/joystick/Joystick.h"
 #include "packages/sharedvars/ScriptableBool.h"
 
@@ -183,6 +186,11 @@ void Autopilot::Step() {
     _goal = Goal::None;
     return;
   }
+  if (const Goal answered = AnswerScreens(); answered != Goal::None) {
+    stick->Release();
+    _goal = answered;
+    return;
+  }
   // While the game locks input (the opening, a tutorial step) the autopilot waits.
   auto* enabled = Kestrolane::GlobalSO::GetSO<sharedvars::ScriptableBool>("input_enable");
   if (enabled != nullptr && !enabled->Value()) {
@@ -249,6 +257,28 @@ void Autopilot::Step() {
   _goal = Goal::None;
   _atTarget = false;
   stick->Release();
+}
+
+Autopilot::Goal Autopilot::AnswerScreens() const {
+  const Kestrolane::UIManager* display = Kestrolane::UIManager::Instance();
+  engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+  if (display == nullptr || events == nullptr) return Goal::None;
+  // A tap only where it reaches the button: a covered button is not tapped frame after frame.
+  const auto tapped = [events](const engine::Component* screen, const engine::ui::Button* button) {
+    if (screen == nullptr || button == nullptr || !engine::ui::IsShown(screen->GetGameObject())) return false;
+    const auto* rect = button->GetComponent<engine::ui::RectTransform>();
+    if (rect == nullptr) return false;
+    const engine::Vector3 center = rect->WorldCenter();
+    const engine::ui::Graphic* hit = events->RaycastAt({center.x, center.y});
+    return hit != nullptr && hit->GetTransform().IsChildOf(button->GetTransform()) && events->Click(*button);
+  };
+  if (const Kestrolane::ScreenRateUs* rating = display->screenRateUs.Get();
+      rating != nullptr && tapped(rating, rating->_btnLater.Get()))
+    return Goal::RatingLater;
+  if (const Kestrolane::ScreenLevelUp* levelUp = display->screenLevelUp.Get();
+      levelUp != nullptr && tapped(levelUp, levelUp->_btnEarnReward.Get()))
+    return Goal::LevelUpCollect;
+  return Goal::None;
 }
 
 void Autopilot::WatchPile() {

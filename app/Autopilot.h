@@ -42,11 +42,12 @@ namespace store::app {
 // pay, a money pile, a customer waiting to be served, garbage to bin, carts to bring back, a dirty
 // table or booth, a shelf its stack can fill, a generator for a shelf with room, cups for an empty
 // drink machine, the staff room while a hire is affordable), or releases it on arrival; in the staff
-// room it clicks the hire row's button on the panel. A store whose zones are all bought sends it to
-// the store's exit to the world map; there it waits out a store's opening, claims each store's
-// income and enters the first open store not finished yet, by the map's buttons and taps. The game
-// runs its own road from there (input reader, walker, triggers). It draws nothing from the random
-// stream, so a run stays the run of its seed.
+// room it clicks the hire row's button on the panel. It taps Later on a shown rating screen and
+// collects a shown level-up reward. A store whose zones are all bought sends it to the store's exit
+// to the world map; there it waits out a store's opening, claims each store's income and enters the
+// first open store not finished yet, by the map's buttons and taps. The game runs its own road from
+// there (input reader, walker, triggers). It draws nothing from the random stream, so a run stays
+// the run of its seed.
 class Autopilot {
  public:
   // Call before each frame is stepped.
@@ -79,7 +80,10 @@ class Autopilot {
     Exit,
     // On the world map: a store's income to claim, a store to enter.
     Claim,
-    Enter
+    Enter,
+    // Taps on a shown screen: the rating screen's Later, the level-up screen's collect.
+    RatingLater,
+    LevelUpCollect
   };
   Goal CurrentGoal() const { return _goal; }
 
@@ -115,6 +119,9 @@ class Autopilot {
   // see the row refreshed on coming back (the panel refreshes its rows when it shows).
   void Hire();
   std::optional<engine::Vector3> ExitTarget() const;
+  // Taps, through the event system, the rating screen's Later button or the level-up screen's
+  // plain collect button while its screen shows; the goal of the tap, or None.
+  Goal AnswerScreens() const;
   // On a money pile whose bills wait while no collection runs (one starts only on entering), plans
   // a step off its trigger; the next frames walk there and the pile rule walks back on.
   void WatchPile();

@@ -8,6 +8,7 @@
 #include "app/StoreReport.h"
 #include "app/StoreSession.h"
 #include "app/StoreSnapshot.h"
+#include "app/TutorialTrace.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/text/NumberParse.h"
 #include "engine/ui/UiComponents.h"
@@ -135,6 +136,7 @@ std::string Usage() {
          "  --expect-sold N     fail unless the garden of --scene SimpleGame sold at least N fruit\n"
          "  --crash-after M     stop after M simulated minutes as a crash would (no quit, unsaved\n"
          "                      changes lost)\n"
+         "  --trace-tutorial    print each change of what the tutorial shows, with the time\n"
          "  --content DIR       content folder (default content)\n"
          "  --settings FILE     JSON of build-setting fields laid over the packaged ones\n"
          "  --help              this text\n";
@@ -146,6 +148,10 @@ std::optional<RunOptions> ParseArguments(const std::vector<std::string>& argumen
     const std::string& name = arguments[i];
     if (name == "--help" || name == "-h") {
       options.help = true;
+      continue;
+    }
+    if (name == "--trace-tutorial") {
+      options.traceTutorial = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {
@@ -211,6 +217,8 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   const int64_t frames = std::llround(options.minutes * kFramesPerMinute);
   const int64_t crashFrame = options.crashAfter ? std::llround(*options.crashAfter * kFramesPerMinute) : -1;
   bool crashed = false;
+  std::optional<TutorialTrace> trace;
+  if (options.traceTutorial) trace.emplace();
   for (int64_t frame = 0; frame < frames && !runtime.App().QuitRequested(); ++frame) {
     if (frame == crashFrame) {
       runtime.Preferences().SimulateCrash();
@@ -219,6 +227,7 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
     }
     session.StepFrame();
     ++result.frames;
+    if (trace) trace->Observe(result.frames, out);
     if ((frame + 1) % kFramesPerMinute == 0) {
       const double seconds = (frame + 1) / double{StoreSession::kFramesPerSecond};
       out << (session.Kit() != nullptr ? session.Kit()->ProgressLine(seconds) : report.ProgressLine(seconds))
@@ -242,7 +251,8 @@ RunResult RunHeadless(const RunOptions& options, std::ostream& out) {
   result.served = report.Served();
   result.openZones = report.OpenZones();
   if (const KitPlay* kit = session.Kit()) result.sold = kit->Sold();
-  const EndState end{report.Zones(), report.Stars(), report.Level(), StoreReport::DailyQuests(),
+  const EndState end{report.Zones(),        report.Stars(),
+                     report.Level(),        StoreReport::DailyQuests(),
                      StoreReport::Tweens(), StoreReport::MapStores()};
   for (const StoreReport::MapStore& store : end.stores) result.stores += store.open ? 1 : 0;
   const int64_t clockStop = runtime.Clock().UtcUnixSeconds();

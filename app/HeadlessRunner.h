@@ -40,6 +40,8 @@ struct RunOptions {
   double away = 0.0;
   // Floor of the stores open on the world map at the end.
   std::optional<int32_t> expectStores;
+  // Prints each change of what the tutorial shows, with the simulated time (see TutorialTrace).
+  bool traceTutorial = false;
   bool autopilot = true;
   bool echoLog = true;
   bool help = false;

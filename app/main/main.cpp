@@ -7,7 +7,8 @@
 #include "app/HeadlessRunner.h"
 
 // store_idle [--minutes M] [--seed N] [--data DIR] [--snapshot FILE.png] [--expect-served N]
-//            [--expect-zones N] [--crash-after M] [--content DIR] [--settings FILE] [--help]
+//            [--expect-zones N] [--crash-after M] [--trace-tutorial] [--content DIR]
+//            [--settings FILE] [--help]
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string error;

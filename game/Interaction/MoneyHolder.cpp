@@ -59,7 +59,10 @@ void MoneyHolder::Start() {
 }
 
 engine::Routine MoneyHolder::ShowTutorial() {
-  if (TutorialSteps::Controller() == nullptr) co_return;
+  SystemTutorial* steps = TutorialSteps::Controller();
+  if (steps == nullptr) co_return;
+  // The camera first shows where the pile's money goes, then the pile is pointed at.
+  if (engine::GameObject* next = _cashier.Get()) steps->MoveCamera(next->GetTransform());
   co_await engine::WaitForSeconds(kTutorialDelaySeconds);
   if (SystemTutorial* tutorial = TutorialSteps::Controller())
     tutorial->AddTargetToQueue(GetTransform(), _txtManual, false, true, false);
@@ -91,6 +94,7 @@ engine::Routine MoneyHolder::Collect(engine::Ref<Player> player) {
   while (!_monies.empty()) co_await engine::WaitForNextFrame();
   if (SystemTutorial* tutorial = TutorialSteps::Controller()) {
     if (engine::GameObject* cashier = _cashier.Get()) tutorial->SetPosition(cashier->GetTransform(), false);
+    tutorial->ShowTextTut(_manualAfterBuy);
   }
   if (ManagerCustomEvent* events = ManagerCustomEvent::instance())
     events->SentEventTutorialStepCompleted(_idManualAfterBuy, _manualAfterBuy);

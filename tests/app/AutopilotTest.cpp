@@ -8,6 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/camera/Camera.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "game/Client/Client.h"
@@ -19,6 +25,8 @@
 #include "game/Player/Inventory.h"
 #include "game/Systems/Game.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
+#include "game/UI/ScreenRateUs.h"
+#include "game/UI/UIManager.h"
 #include "packages/joystick/Joystick.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
 #include "tests/game/support/EditorFields.h"
@@ -144,6 +152,45 @@ TEST_F(AutopilotRulesTest, ACustomerAtTheDeskComesBeforeTheShelvesAndALockedStic
   autopilot.Step();
   EXPECT_EQ(autopilot.CurrentGoal(), Goal::Wait);
   EXPECT_FALSE(stick->IsHeld());
+}
+
+// The rating screen on a canvas with its Later button, offered by the display: the autopilot taps
+// Later through the event system before it walks anywhere, and walks again once it is closed.
+TEST_F(AutopilotRulesTest, AShownRatingScreenIsAnsweredLaterThroughTheEventSystem) {
+  OpenShelf({0, 0, 8});
+  OpenGenerator({-6, 0, 0});
+  engine::GameObject::Create("EventSystem").AddComponent<engine::ui::EventSystem>();
+  auto& display = engine::GameObject::Create("HUD").AddComponent<Kestrolane::UIManager>();
+  engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+  canvas.AddComponent<engine::ui::RectTransform>();
+  canvas.AddComponent<engine::ui::Canvas>();
+  engine::GameObject& screenObject = engine::GameObject::Create("ScreenRateUs");
+  screenObject.SetActive(false);
+  screenObject.GetTransform().SetParent(&canvas.GetTransform());
+  screenObject.AddComponent<engine::ui::RectTransform>();
+  auto& group = screenObject.AddComponent<engine::ui::CanvasGroup>();
+  auto& screen = screenObject.AddComponent<Kestrolane::ScreenRateUs>();
+  screen.canvasGroup = engine::Ref<engine::ui::CanvasGroup>(&group);
+  engine::GameObject& later = engine::GameObject::Create("Later");
+  later.GetTransform().SetParent(&screenObject.GetTransform());
+  later.AddComponent<engine::ui::RectTransform>().SetSizeDelta({200, 80});
+  later.AddComponent<engine::ui::Image>();
+  screen._btnLater = engine::Ref<engine::ui::Button>(&later.AddComponent<engine::ui::Button>());
+  display.screenRateUs = engine::Ref<Kestrolane::ScreenRateUs>(&screen);
+  screenObject.SetActive(true);
+  screen.Close();
+  Frames(1);
+  autopilot.Step();
+  EXPECT_EQ(autopilot.CurrentGoal(), Goal::Generator);
+
+  screen.Open();
+  ASSERT_TRUE(engine::ui::IsShown(screenObject));
+  autopilot.Step();
+  EXPECT_EQ(autopilot.CurrentGoal(), Goal::RatingLater);
+  EXPECT_FALSE(stick->IsHeld());
+  EXPECT_FALSE(engine::ui::IsShown(screenObject)) << "Later closed the screen";
+  autopilot.Step();
+  EXPECT_EQ(autopilot.CurrentGoal(), Goal::Generator);
 }
 
 }  // namespace

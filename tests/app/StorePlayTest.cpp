@@ -85,10 +85,14 @@ TEST_F(StorePlayTest, TheAutopilotCollectsTheFreePileWhateverTheCameraYaw) {
     // The main camera and the virtual cameras its brain shows turn alike.
     Edit("scenes/Store0.scene.json", "\"rotation\": [45, 0, 0]",
          std::string("\"rotation\": [45, ") + yaw + ", 0]", true);
-    // A quarter minute: the pile is collected, and no desk sale has added to it yet.
+    // A quarter minute: the pile's 60 are collected (a level-up reward may have come on top), and
+    // no desk sale has added to them yet.
     const RunResult result = Run(Options(0.25));
     EXPECT_EQ(result.exitCode, 0) << result.error;
-    EXPECT_NE(text.find("earned=60 "), std::string::npos) << text;
+    const size_t earned = text.find("earned=");
+    ASSERT_NE(earned, std::string::npos) << text;
+    EXPECT_GE(std::stoi(text.substr(earned + 7)), 60) << text;
+    EXPECT_NE(text.find("\nserved=0 "), std::string::npos) << text;
   }
 }
 

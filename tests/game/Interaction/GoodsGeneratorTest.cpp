@@ -14,7 +14,9 @@
 #include "game/Interaction/Shipper.h"
 #include "game/Interaction/TriggerShipper.h"
 #include "game/Item/Goods.h"
+#include "game/Manual/TimeLineStore.h"
 #include "game/Systems/Game.h"
+#include "packages/timeline/TimelinePlayer.h"
 #include "tests/game/support/EditorFields.h"
 #include "tests/game/support/FrameTest.h"
 #include "tests/game/support/GameTest.h"
@@ -86,6 +88,28 @@ TEST_F(GeneratorTest, ItFillsAfterASecondAndAsksForARefillFromTheSixthEmptyPoint
   EXPECT_TRUE(generator.CheckListSpawnEmpty());
   EXPECT_TRUE(hint->ActiveSelf());
   EXPECT_EQ(needs, 1);
+}
+
+// The fill hint plays on the hint object the generators switch on: it replays while any of them
+// needs goods and switches itself off the first time none does.
+TEST_F(GeneratorTest, TheFillHintReplaysWhileAGeneratorNeedsGoodsAndSwitchesOffOnceNoneDoes) {
+  auto& player = hint->AddComponent<timeline::TimelinePlayer>();
+  player.SetDuration(0.5f);
+  hint->AddComponent<TimeLineStore>().director = engine::Ref<timeline::TimelinePlayer>(&player);
+  GoodsGenerator& generator = MakeGenerator(10);
+  game->GoodsSpawners.emplace_back(&generator);
+  Frames(66);
+  ASSERT_EQ(Occupied(), 10);
+  for (int i = 0; i < 6; ++i) points[static_cast<size_t>(i)]->Clear();
+  ASSERT_TRUE(generator.CheckListSpawnEmpty());  // switches the hint on
+  ASSERT_TRUE(hint->ActiveSelf());
+  Frames(100);  // two plays' ends: the generator still needs goods each time
+  EXPECT_TRUE(hint->ActiveSelf());
+  EXPECT_TRUE(player.IsPlaying());
+  for (int i = 0; i < 6; ++i) points[static_cast<size_t>(i)]->SetModel(points[9]->Model());
+  EXPECT_FALSE(generator.CheckListSpawnEmpty());
+  Frames(46);  // the play ends and no generator needs goods
+  EXPECT_FALSE(hint->ActiveSelf());
 }
 
 TEST_F(GeneratorTest, ARefillOverEightPointsTakesItsFifthOfASecondPerPointWhateverIsEmpty) {

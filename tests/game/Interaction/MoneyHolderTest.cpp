@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,11 +11,16 @@
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/SphereCollider.h"
 #include "game/Analytis/ManagerAnalytics.h"
+#include "game/Manual/SystemTutorial.h"
+#include "game/Manual/TutorialTextView.h"
+#include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
 #include "game/Wallet/Money.h"
+#include "packages/cameras/VirtualCamera.h"
 #include "packages/sharedvars/Persistence.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
 
@@ -25,7 +31,8 @@ namespace {
 // the player (with a collider) waiting at (10, 0, 0) with no money.
 class FreeMoneyPileTest : public testing::PlayerFigureTest {
  protected:
-  void Open(int32_t store, int32_t value, bool emptyWallet = true) {
+  void Open(int32_t store, int32_t value, bool emptyWallet = true,
+            const std::function<void(MoneyHolder&)>& configure = {}) {
     Write("templates/FreeBill.template.json",
           R"({"objects": [{"name": "FreeBill", "components": [{"type": "Money", "fields": {}}]}]})");
     auto bill = engine::Resources::Load<engine::Template>("templates/FreeBill");
@@ -43,6 +50,7 @@ class FreeMoneyPileTest : public testing::PlayerFigureTest {
     pile->_moneyPositionOptions._rowNumber = 2;
     pile->_moneyPositionOptions._columnNumber = 2;
     pile->_moneyPositionOptions._layersNumber = 2;
+    if (configure) configure(*pile);
     object.SetActive(true);
     player = &MakePlayer(
         3, [](engine::GameObject& figure) { figure.AddComponent<engine::SphereCollider>().SetRadius(0.3f); });
@@ -86,6 +94,44 @@ TEST_F(FreeMoneyPileTest, TheFirstEntryStartsThePilesFunnelStepAndTheFinishedCol
     if (line.rfind("SendFunnel_", 0) == 0) steps.push_back(line);
   EXPECT_EQ(steps, (std::vector<std::string>{"SendFunnel_Start: 2_PickMoneyFirst",
                                              "SendFunnel_Finish: 2_PickMoneyFirst"}));
+}
+
+TEST_F(FreeMoneyPileTest, ThePileFirstShowsWhereItsMoneyGoesThenPointsAtItselfAndAfterwardsThere) {
+  auto& tutorial = engine::GameObject::Create("Tutorial").AddComponent<SystemTutorial>();
+  tutorial._arrow = engine::Ref<engine::GameObject>(engine::GameObject::Create("Arrow"));
+  auto& camera = engine::GameObject::Create("TutorialCamera").AddComponent<cameras::VirtualCamera>();
+  tutorial._cineTarget = engine::Ref<cameras::VirtualCamera>(&camera);
+  tutorial._cineBlendList = engine::Ref<engine::GameObject>(engine::GameObject::Create("Blend"));
+  auto& view = engine::GameObject::Create("TextView").AddComponent<TutorialTextView>();
+  auto& bubble = engine::GameObject::Create("Bubble");
+  view._bgText = engine::Ref<engine::GameObject>(bubble);
+  view._textTut = engine::Ref<engine::ui::Text>(&bubble.AddComponent<engine::ui::Text>());
+  bubble.SetActive(false);
+  auto& game = engine::GameObject::Create("Game").AddComponent<Game>();
+  game.SystemTutorial = engine::Ref<SystemTutorial>(&tutorial);
+  game.TutorialTextView = engine::Ref<TutorialTextView>(&view);
+  auto& desk = engine::GameObject::Create("Desk");
+  desk.GetTransform().SetPosition({20, 0, 0});
+
+  Open(0, 10, true, [&](MoneyHolder& holder) {
+    holder._cashier = engine::Ref<engine::GameObject>(desk);
+    holder._txtManual = "Take it!";
+    holder._manualAfterBuy = "Now pay!";
+  });
+  EXPECT_TRUE(tutorial.IsVisiting());
+  EXPECT_EQ(camera.Follow(), &desk.GetTransform());
+  Frames(155);  // 2.5 s after the pile's start are 160 frames
+  EXPECT_EQ(view.ShownText(), nullptr);
+  Frames(10);
+  ASSERT_NE(view.ShownText(), nullptr);
+  EXPECT_EQ(*view.ShownText(), "Take it!");
+
+  StepOnAndOff();
+  Frames(64);
+  EXPECT_EQ(money->Value(), 10);
+  ASSERT_NE(view.ShownText(), nullptr);
+  EXPECT_EQ(*view.ShownText(), "Now pay!");
+  EXPECT_FLOAT_EQ(tutorial._arrow->GetTransform().Position().x, 20.0f) << "the arrow stands over the desk";
 }
 
 TEST_F(FreeMoneyPileTest, ACollectedPileIsGoneOnRestartOfItsStoreOnly) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "CoreLib/Runtime/Core/KEvent.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -14,8 +16,10 @@
 #include "framework/LaunchOps/Ads/AdsHelper.h"
 #include "game/Manual/SystemTutorial.h"
 #include "game/Player/PlayerMover.h"
+#include "game/Systems/Bootstrap.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/PlayerSetting.h"
+#include "game/Systems/SaveSystem.h"
 #include "game/UI/BtnCheatSpeed.h"
 #include "game/UI/ManagerPanelCheat.h"
 #include "game/UI/PanelCompleted.h"
@@ -209,6 +213,109 @@ TEST_F(SmallPanelsTest, CheatsWorkOnlyInDevelopmentBuilds) {
                     ->GetText(),
                 "Skip Ads RV: ON");
       EXPECT_EQ(speed.txtSpeedCur->GetText(), "10");
+    }
+  }
+}
+
+// Every cheat entry point in one table: in a release build none changes the money, gems, zone flags,
+// speed, stored switches or ad skips; in a development build each changes what it is for.
+TEST_F(SmallPanelsTest, EveryCheatEntryPointIsInertInAReleaseBuildAndWorksInADevelopmentOne) {
+  struct Rig {
+    UIManager* display = nullptr;
+    ManagerPanelCheat* panel = nullptr;
+    BtnCheatSpeed* speed = nullptr;
+    PlayerMover* mover = nullptr;
+    Systems::Bootstrap* bootstrap = nullptr;
+  };
+  struct Entry {
+    const char* name;
+    std::function<void(Rig&)> run;
+  };
+  const auto pressed = [this](engine::input::Key key, PlayerMover& mover) {
+    engine::input::Input::Current().GetKeyboard().SetKey(key, true);
+    Frames(1);
+    mover.Cheat();
+    engine::input::Input::Current().GetKeyboard().SetKey(key, false);
+  };
+  const Entry entries[] = {
+      {"panel: skip interstitials", [](Rig& rig) { rig.panel->btnCheatAdsInter->OnClick.Invoke(); }},
+      {"panel: skip rewarded ads", [](Rig& rig) { rig.panel->btnCheatAdsRV->OnClick.Invoke(); }},
+      {"panel: show the controls", [](Rig& rig) { rig.panel->btnOpenCheat->OnClick.Invoke(); }},
+      {"panel: open every zone", [](Rig& rig) { rig.panel->btnOpenAll->OnClick.Invoke(); }},
+      {"panel: stored switches",
+       [this](Rig& rig) {
+         rig.panel->GetGameObject().SetActive(false);
+         Store().SetInt(ManagerPanelCheat::kKeyRV, 1);  // the panel reads it when enabled
+         rig.panel->GetGameObject().SetActive(true);
+       }},
+      {"speed button: faster", [](Rig& rig) { rig.speed->OnClickAddSpeed(); }},
+      {"speed button: slower", [](Rig& rig) { rig.speed->OnClickAddReduce(); }},
+      {"display: money", [](Rig& rig) { rig.display->CheatMoney(); }},
+      {"display: gems", [](Rig& rig) { rig.display->CheatGem(); }},
+      {"zones: open all", [](Rig& rig) { rig.bootstrap->CheatOpenZone(); }},
+      {"walker: faster", [](Rig& rig) { rig.mover->AddSpeed(); }},
+      {"walker: slower", [](Rig& rig) { rig.mover->ReduceSpeed(); }},
+      {"walker: key D", [&pressed](Rig& rig) { pressed(engine::input::Key::D, *rig.mover); }},
+      {"walker: key S", [&pressed](Rig& rig) { pressed(engine::input::Key::S, *rig.mover); }},
+  };
+  for (const bool dev : {false, true}) {
+    for (const Entry& entry : entries) {
+      SCOPED_TRACE(std::string(dev ? "development: " : "release: ") + entry.name);
+      RestartFigureRun();
+      Store().DeleteAll();
+      Velmorant::BuildTools::BuildSetting values;
+      values._dev = dev;
+      Velmorant::BuildTools::BuildSetting::Apply(values);
+      int32_t bus = 0;
+      for (const char* id : {"ADD_MONEY", "ADD_GEM"})
+        vn::corelib::KEvent::AddListener(id, engine::Action<int32_t, bool>([&bus](int32_t, bool) { ++bus; }));
+      Rig rig;
+      auto& systems = engine::GameObject::Create("Systems");
+      auto& save = systems.AddComponent<SaveSystem>();
+      save.Initialize();
+      systems.AddComponent<Game>();
+      rig.bootstrap = &systems.AddComponent<Systems::Bootstrap>();
+      rig.display = &engine::GameObject::Create("UI").AddComponent<UIManager>();
+      Player& player = MakePlayer();
+      rig.mover = &player.GetGameObject().AddComponent<PlayerMover>();
+      rig.mover->Options.MoveSpeed = 5.0f;
+      auto& panelObject = engine::GameObject::Create("PanelCheat");
+      panelObject.SetActive(false);
+      rig.panel = &panelObject.AddComponent<ManagerPanelCheat>();
+      for (auto* button : {&rig.panel->btnCheatAdsInter, &rig.panel->btnCheatAdsRV, &rig.panel->btnOpenCheat,
+                           &rig.panel->btnOpenAll}) {
+        auto& object = engine::GameObject::Create("Button");
+        engine::GameObject::Create("Text").GetTransform().SetParent(&object.GetTransform());
+        object.GetTransform().GetChild(0).GetGameObject().AddComponent<engine::ui::Text>();
+        *button = engine::Ref<engine::ui::Button>(&object.AddComponent<engine::ui::Button>());
+      }
+      auto& control = engine::GameObject::Create("Control");
+      control.SetActive(false);
+      rig.panel->listBtnCheat.emplace_back(control);
+      auto& speedObject = engine::GameObject::Create("BtnCheatSpeed");
+      speedObject.SetActive(false);
+      rig.speed = &speedObject.AddComponent<BtnCheatSpeed>();
+      rig.speed->_playerRef = engine::Ref<Player>(&player);
+      rig.speed->txtSpeedCur = engine::Ref<engine::ui::Text>(&speedObject.AddComponent<engine::ui::Text>());
+      panelObject.SetActive(true);
+      speedObject.SetActive(true);
+      Frames(1);
+      const auto state = [&] {
+        return std::tuple{bus,
+                          money->Value(),
+                          gem->Value(),
+                          rig.mover->Options.MoveSpeed,
+                          Store().GetInt("TakeMoneyFreeFirst0"),
+                          Store().GetInt(ManagerPanelCheat::kKeyInter),
+                          control.ActiveSelf(),
+                          AdsHelper::RewardedVideo::IsOnSkippedCheat(),
+                          AdsHelper::Interstitial::IsOnSkippedCheat()};
+      };
+      const auto before = state();
+      entry.run(rig);
+      Frames(1);
+      const bool changed = state() != before;
+      EXPECT_EQ(changed, dev);
     }
   }
 }
