@@ -205,11 +205,11 @@ void Autopilot::Step() {
       {Goal::Pile, &Autopilot::PileTarget},
       {Goal::StationPile, &Autopilot::StationPileTarget},
       {Goal::Hire, &Autopilot::HireTarget},
-      {Goal::Desk, &Autopilot::DeskTarget},
       {Goal::Bin, &Autopilot::BinTarget},
       {Goal::CartStand, &Autopilot::CartStandTarget},
-      {Goal::Garbage, &Autopilot::GarbageTarget},
       {Goal::LooseCart, &Autopilot::LooseCartTarget},
+      {Goal::Desk, &Autopilot::DeskTarget},
+      {Goal::Garbage, &Autopilot::GarbageTarget},
       {Goal::Shelf, &Autopilot::ShelfTarget},
       {Goal::Cups, &Autopilot::CupsTarget},
       {Goal::Generator, &Autopilot::GeneratorTarget}};
@@ -455,6 +455,10 @@ std::optional<engine::Vector3> Autopilot::BinTarget() const {
   for (const engine::Ref<Kestrolane::Goods>& goods : stack->Items()) {
     if (IsGarbage(goods.Get())) return StandPoint(bin->GetGameObject());
   }
+  // A dropped cart joins only an empty stack: goods no shelf takes (the fillers keep them full) go
+  // into the bin, which takes any goods, so the cart can be brought back.
+  if (!stack->IsEmpty() && StandWithRoom(*game) != nullptr && LooseCart() && !ShelfTarget())
+    return StandPoint(bin->GetGameObject());
   return std::nullopt;
 }
 
@@ -473,6 +477,10 @@ std::optional<engine::Vector3> Autopilot::LooseCartTarget() const {
   const Kestrolane::Inventory* stack = _player->Inventory();
   if (game == nullptr || stack == nullptr || !stack->IsEmpty() || StandWithRoom(*game) == nullptr)
     return std::nullopt;
+  return LooseCart();
+}
+
+std::optional<engine::Vector3> Autopilot::LooseCart() const {
   for (const engine::Ref<Kestrolane::Cart>& ref : _carts) {
     const Kestrolane::Cart* cart = ref.Get();
     if (cart != nullptr && cart->isAvailable && IsShown(*cart)) {

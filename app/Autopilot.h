@@ -103,6 +103,8 @@ class Autopilot {
   std::optional<engine::Vector3> BinTarget() const;
   std::optional<engine::Vector3> CartStandTarget() const;
   std::optional<engine::Vector3> LooseCartTarget() const;
+  // Where a cart a customer left behind stands, if one does.
+  std::optional<engine::Vector3> LooseCart() const;
   std::optional<engine::Vector3> GarbageTarget() const;
   std::optional<engine::Vector3> CupsTarget() const;
   // The piles of the tables, booths and drink machines whose money areas are shown.

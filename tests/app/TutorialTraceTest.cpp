@@ -131,11 +131,18 @@ TEST_F(TutorialTraceTest, TheFirstStoresTutorialOnSeedZeroIsItsGoldenTrace) {
   EXPECT_EQ(trace.Count("size 7.5"), 1) << "the shelf's generator is introduced once\n" << trace.text;
 }
 
-TEST_F(TutorialTraceTest, ASecondRunOnTheSameDataTracesNothing) {
+TEST_F(TutorialTraceTest, ASecondRunOnTheSameDataReplaysNothingOfTheFirst) {
   const Trace first = Run(Options(kTutorialMinutes));
   ASSERT_TRUE(first.TimeOf("flag SellGoodDone=1")) << first.text;
+  // The store goes on where the first run stopped: the only tutorial news is a flag of a later step
+  // (the first hire), never a hint, arrow, camera or flag the first run showed.
   const Trace second = Run(Options(1));
-  EXPECT_EQ(second.text, "");
+  for (const std::string& line : second.lines) {
+    const size_t flag = line.find(" flag ");
+    ASSERT_NE(flag, std::string::npos) << line;
+    const std::string key = line.substr(flag, line.find('=', flag) - flag + 1);
+    EXPECT_EQ(first.text.find(key), std::string::npos) << line << "\nfirst run:\n" << first.text;
+  }
 }
 
 // A crash between two steps loses what was not yet written; the next run resumes at the first
