@@ -33,6 +33,8 @@ T* ComponentCast(Component& component);
 class Component : public Object {
  public:
   GameObject& GetGameObject() const { return *_gameObject; }
+  // False only for an inert instance that no object holds (a template's field values).
+  bool HasGameObject() const { return _gameObject != nullptr; }
   Transform& GetTransform() const;
   const std::string& Name() const;
   const std::string& Tag() const;
