@@ -15,12 +15,22 @@
 #include "game/Interaction/BuyZone.h"
 #include "game/Interaction/Cashier.h"
 #include "game/Interaction/CashierPosition.h"
+#include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/Froster.h"
 #include "game/Interaction/GoodsGenerator.h"
 #include "game/Interaction/MoneyArea.h"
+#include "game/Interaction/MoneyAreaBooth.h"
+#include "game/Interaction/MoneyAreaFroster.h"
+#include "game/Interaction/MoneyAreaTable.h"
 #include "game/Interaction/MoneyHolder.h"
+#include "game/Interaction/ParkCart.h"
 #include "game/Interaction/Shelf.h"
+#include "game/Interaction/Table.h"
+#include "game/Interaction/Trash.h"
+#include "game/Item/Cart.h"
 #include "game/Item/Goods.h"
 #include "game/Player/Inventory.h"
+#include "game/Player/ManagerCart.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/Game.h"
@@ -100,6 +110,24 @@ bool IsShown(const engine::Component& component) {
   return component.GetGameObject().ActiveInHierarchy();
 }
 
+bool IsGarbage(const Kestrolane::Goods* goods) {
+  return goods != nullptr && goods->GetShelfType() == Kestrolane::Item::ShelfType::Trash;
+}
+
+// A stack that may take a station's garbage: not full, and empty or topped with garbage.
+bool TakesGarbage(const Kestrolane::Inventory& stack) {
+  return !stack.CheckIsFull() && (stack.IsEmpty() || IsGarbage(stack.Items().back().Get()));
+}
+
+// A stand that takes carts back, among the shown ones.
+Kestrolane::ParkCart* StandWithRoom(const Kestrolane::Game& game) {
+  for (const engine::Ref<Kestrolane::ParkCart>& ref : game.ParkCarts()) {
+    Kestrolane::ParkCart* stand = ref.Get();
+    if (stand != nullptr && IsShown(*stand) && !stand->IsFull()) return stand;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void Autopilot::Refresh() {
@@ -116,6 +144,11 @@ void Autopilot::Refresh() {
   _freePiles = FindAll<Kestrolane::MoneyHolder>();
   _workingSpots = FindAll<Kestrolane::CashierPosition>();
   _pads = FindAll<Kestrolane::BuyZone>();
+  _tableAreas = FindAll<Kestrolane::MoneyAreaTable>();
+  _boothAreas = FindAll<Kestrolane::MoneyAreaBooth>();
+  _machineAreas = FindAll<Kestrolane::MoneyAreaFroster>();
+  _generators = FindAll<Kestrolane::GoodsGenerator>();
+  _carts = FindAll<Kestrolane::Cart>();
 }
 
 void Autopilot::Step() {
@@ -136,8 +169,14 @@ void Autopilot::Step() {
   const std::pair<Goal, std::optional<engine::Vector3> (Autopilot::*)() const> rules[] = {
       {Goal::Pad, &Autopilot::PadTarget},
       {Goal::Pile, &Autopilot::PileTarget},
+      {Goal::StationPile, &Autopilot::StationPileTarget},
       {Goal::Desk, &Autopilot::DeskTarget},
+      {Goal::Bin, &Autopilot::BinTarget},
+      {Goal::CartStand, &Autopilot::CartStandTarget},
+      {Goal::Garbage, &Autopilot::GarbageTarget},
+      {Goal::LooseCart, &Autopilot::LooseCartTarget},
       {Goal::Shelf, &Autopilot::ShelfTarget},
+      {Goal::Cups, &Autopilot::CupsTarget},
       {Goal::Generator, &Autopilot::GeneratorTarget}};
   // At a generator the stack fills up before it goes to a shelf: the shelf rule waits while the
   // stack keeps growing there (three seconds without a new goods end the wait).
@@ -145,8 +184,8 @@ void Autopilot::Step() {
   const int32_t carried = stack != nullptr ? stack->ItemsCount() : 0;
   if (carried != _carried) _lastGain = _frame;
   _carried = carried;
-  const bool filling = _goal == Goal::Generator && _atTarget && stack != nullptr && !stack->CheckIsFull() &&
-                       _frame - _lastGain < kPatienceFrames;
+  const bool filling = (_goal == Goal::Generator || _goal == Goal::Cups) && _atTarget && stack != nullptr &&
+                       !stack->CheckIsFull() && _frame - _lastGain < kPatienceFrames;
   if (_stepOff) {
     const bool off = !OverlapsOnFloor(_stepOff->area, PlayerBounds(*_player));
     if (!off && _frame - _stepOff->since < kStepOffFrames) {
@@ -162,7 +201,7 @@ void Autopilot::Step() {
     if (const std::optional<engine::Vector3> target = (this->*rule)()) {
       _goal = goal;
       _atTarget = WalkTo(*target);
-      if (goal == Goal::Pile)
+      if (goal == Goal::Pile || goal == Goal::StationPile)
         WatchPile();
       else
         _idleOnPile = 0;
@@ -194,6 +233,9 @@ void Autopilot::WatchPile() {
     if (desk != nullptr && IsShown(*area) &&
         stalled(area->GetGameObject(), !desk->Monies().empty(), desk->IsCollecting()))
       stalledOn = &area->GetGameObject();
+  }
+  for (const PileView& pile : StationPiles()) {
+    if (stalled(*pile.area, pile.billed, pile.collecting)) stalledOn = pile.area;
   }
   if (stalledOn == nullptr) {
     _idleOnPile = 0;
@@ -305,6 +347,107 @@ std::optional<engine::Vector3> Autopilot::GeneratorTarget() const {
     for (const engine::Ref<Kestrolane::GoodsGenerator>& generator : game->GoodsSpawners) {
       const Kestrolane::GoodsGenerator* rack = generator.Get();
       if (rack != nullptr && IsShown(*rack) && rack->ShelfType == shelf->ShelfType)
+        return StandPoint(rack->GetGameObject());
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<Autopilot::PileView> Autopilot::StationPiles() const {
+  std::vector<PileView> piles;
+  // Each money area names its station, whose pile it collects.
+  const auto add = [&piles](const auto& areas, auto station) {
+    for (const auto& ref : areas) {
+      const auto* area = ref.Get();
+      const auto* owner = area != nullptr ? (area->*station).Get() : nullptr;
+      if (owner != nullptr && IsShown(*area))
+        piles.push_back({&area->GetGameObject(), !owner->Monies().empty(), owner->IsCollecting()});
+    }
+  };
+  add(_tableAreas, &Kestrolane::MoneyAreaTable::_table);
+  add(_boothAreas, &Kestrolane::MoneyAreaBooth::_booth);
+  add(_machineAreas, &Kestrolane::MoneyAreaFroster::_froster);
+  return piles;
+}
+
+std::optional<engine::Vector3> Autopilot::StationPileTarget() const {
+  for (const PileView& pile : StationPiles()) {
+    if (pile.billed || pile.collecting) return StandPoint(*pile.area);
+  }
+  return std::nullopt;
+}
+
+std::optional<engine::Vector3> Autopilot::BinTarget() const {
+  const Kestrolane::Game* game = Kestrolane::Game::instance();
+  const Kestrolane::Trash* bin = game != nullptr ? game->trash.Get() : nullptr;
+  const Kestrolane::Inventory* stack = _player->Inventory();
+  if (bin == nullptr || !IsShown(*bin) || stack == nullptr) return std::nullopt;
+  for (const engine::Ref<Kestrolane::Goods>& goods : stack->Items()) {
+    if (IsGarbage(goods.Get())) return StandPoint(bin->GetGameObject());
+  }
+  return std::nullopt;
+}
+
+std::optional<engine::Vector3> Autopilot::CartStandTarget() const {
+  const Kestrolane::Game* game = Kestrolane::Game::instance();
+  const Kestrolane::ManagerCart* carts = _player->ManagerCart();
+  if (game == nullptr || carts == nullptr || carts->IsEmpty()) return std::nullopt;
+  if (const Kestrolane::ParkCart* stand = StandWithRoom(*game)) return StandPoint(stand->GetGameObject());
+  return std::nullopt;
+}
+
+std::optional<engine::Vector3> Autopilot::LooseCartTarget() const {
+  // A cart joins the player's carts only while the goods stack is empty, and is worth taking only
+  // to a stand with room.
+  const Kestrolane::Game* game = Kestrolane::Game::instance();
+  const Kestrolane::Inventory* stack = _player->Inventory();
+  if (game == nullptr || stack == nullptr || !stack->IsEmpty() || StandWithRoom(*game) == nullptr)
+    return std::nullopt;
+  for (const engine::Ref<Kestrolane::Cart>& ref : _carts) {
+    const Kestrolane::Cart* cart = ref.Get();
+    if (cart != nullptr && cart->isAvailable && IsShown(*cart)) {
+      const engine::Vector3 at = cart->GetTransform().Position();
+      return Walkable({at.x, 0.0f, at.z});
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<engine::Vector3> Autopilot::GarbageTarget() const {
+  // The station times the player from the moment of entering; it stays on until the garbage has
+  // flown into the stack.
+  const Kestrolane::Game* game = Kestrolane::Game::instance();
+  const Kestrolane::Inventory* stack = _player->Inventory();
+  const Kestrolane::ManagerCart* carts = _player->ManagerCart();
+  if (game == nullptr || stack == nullptr || !TakesGarbage(*stack) || (carts != nullptr && !carts->IsEmpty()))
+    return std::nullopt;
+  const auto dirty = [](const auto& stations) -> std::optional<engine::Vector3> {
+    for (const auto& ref : stations) {
+      const auto* station = ref.Get();
+      if (station != nullptr && IsShown(*station) && station->isDirty())
+        return StandPoint(station->GetGameObject());
+    }
+    return std::nullopt;
+  };
+  if (const std::optional<engine::Vector3> table = dirty(game->Tables())) return table;
+  return dirty(game->ExperienceBooths());
+}
+
+std::optional<engine::Vector3> Autopilot::CupsTarget() const {
+  // A drink machine's cups come from a generator of its zone, which the coordinator does not list.
+  const Kestrolane::Game* game = Kestrolane::Game::instance();
+  Kestrolane::Inventory* stack = _player->Inventory();
+  if (game == nullptr || stack == nullptr || stack->CheckIsFull()) return std::nullopt;
+  for (const engine::Ref<Kestrolane::Shelf>& ref : game->Shelves()) {
+    const Kestrolane::Shelf* machine = ref.Get();
+    if (machine == nullptr || !machine->isFroster || !IsShown(*machine) || machine->GoodsCount() > 0)
+      continue;
+    // A generator still waiting for its first filling (it waits while the tutorial holds the
+    // camera) has nothing to give yet.
+    for (const engine::Ref<Kestrolane::GoodsGenerator>& generator : _generators) {
+      Kestrolane::GoodsGenerator* rack = generator.Get();
+      if (rack != nullptr && IsShown(*rack) && rack->ShelfType == machine->ShelfType &&
+          rack->GetComponentInChildren<Kestrolane::Goods>() != nullptr)
         return StandPoint(rack->GetGameObject());
     }
   }

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Camera;
-}
+class GameObject;
+}  // namespace engine
 
 namespace joystick {
 class Joystick;
@@ -19,7 +20,12 @@ class Joystick;
 namespace Kestrolane {
 class BuyZone;
 class CashierPosition;
+class Cart;
+class GoodsGenerator;
 class MoneyArea;
+class MoneyAreaBooth;
+class MoneyAreaFroster;
+class MoneyAreaTable;
 class MoneyHolder;
 class Player;
 }  // namespace Kestrolane
@@ -28,8 +34,9 @@ namespace store::app {
 
 // Plays the store as a player would, through the joystick only: each frame it reads the game's
 // public state and tilts the stick towards the first thing that needs the player (a pay pad it can
-// pay, a money pile, a customer waiting to be served, a shelf its stack can fill, a generator for a
-// shelf with room), or releases it on arrival. The game runs its own road from there (input reader,
+// pay, a money pile, a customer waiting to be served, garbage to bin, carts to bring back, a dirty
+// table or booth, a shelf its stack can fill, a generator for a shelf with room, cups for an empty
+// drink machine), or releases it on arrival. The game runs its own road from there (input reader,
 // walker, triggers). It draws nothing from the random stream, so a run stays the run of its seed.
 class Autopilot {
  public:
@@ -37,7 +44,27 @@ class Autopilot {
   void Step();
 
   // Why the stick points where it does; for tests.
-  enum class Goal { None, Wait, Pad, Pile, Desk, Shelf, Generator };
+  enum class Goal {
+    None,
+    Wait,
+    Pad,
+    Pile,
+    Desk,
+    Shelf,
+    Generator,
+    // A table's, booth's or drink machine's money pile.
+    StationPile,
+    // Garbage in the stack: the trash bin.
+    Bin,
+    // Carts pushed: a cart stand with room.
+    CartStand,
+    // Hands free: a cart a customer left behind.
+    LooseCart,
+    // A dirty table or booth, collected with an empty stack.
+    Garbage,
+    // An empty drink machine: its cup generator.
+    Cups
+  };
   Goal CurrentGoal() const { return _goal; }
 
  private:
@@ -52,6 +79,19 @@ class Autopilot {
   std::optional<engine::Vector3> DeskTarget() const;
   std::optional<engine::Vector3> ShelfTarget() const;
   std::optional<engine::Vector3> GeneratorTarget() const;
+  std::optional<engine::Vector3> StationPileTarget() const;
+  std::optional<engine::Vector3> BinTarget() const;
+  std::optional<engine::Vector3> CartStandTarget() const;
+  std::optional<engine::Vector3> LooseCartTarget() const;
+  std::optional<engine::Vector3> GarbageTarget() const;
+  std::optional<engine::Vector3> CupsTarget() const;
+  // The piles of the tables, booths and drink machines whose money areas are shown.
+  struct PileView {
+    const engine::GameObject* area;
+    bool billed;
+    bool collecting;
+  };
+  std::vector<PileView> StationPiles() const;
   // On a money pile whose bills wait while no collection runs (one starts only on entering), plans
   // a step off its trigger; the next frames walk there and the pile rule walks back on.
   void WatchPile();
@@ -78,6 +118,12 @@ class Autopilot {
   std::vector<engine::Ref<Kestrolane::MoneyHolder>> _freePiles;
   std::vector<engine::Ref<Kestrolane::CashierPosition>> _workingSpots;
   std::vector<engine::Ref<Kestrolane::BuyZone>> _pads;
+  std::vector<engine::Ref<Kestrolane::MoneyAreaTable>> _tableAreas;
+  std::vector<engine::Ref<Kestrolane::MoneyAreaBooth>> _boothAreas;
+  std::vector<engine::Ref<Kestrolane::MoneyAreaFroster>> _machineAreas;
+  // Every generator, the ones inside a station's zone (a drink machine's cups) included.
+  std::vector<engine::Ref<Kestrolane::GoodsGenerator>> _generators;
+  std::vector<engine::Ref<Kestrolane::Cart>> _carts;
 };
 
 }  // namespace store::app

@@ -60,6 +60,9 @@ void PrintSummary(std::ostream& out, const RunResult& result, const StoreReport&
   for (const StoreReport::Zone& zone : end.zones) out << " " << zone.id << (zone.open ? ":open" : ":locked");
   out << "\n";
   out << "served=" << report.Served() << " stars=" << end.stars << " level=" << end.level << "\n";
+  const StoreReport::Stations& stations = report.StationCounts();
+  out << "stations: meals=" << stations.meals << " stays=" << stations.stays << " binned=" << stations.binned
+      << " carts=" << stations.cartsReturned << "\n";
   out << "quests: " << end.quests.done << "/" << end.quests.count << " done, " << end.quests.claimed
       << " claimed\n";
   const std::vector<StoreReport::Pickups>& pickups = report.BonusPickups();

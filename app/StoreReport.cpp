@@ -7,6 +7,11 @@
 #include "engine/core/Transform.h"
 #include "game/Bonus/TriggerBonus.h"
 #include "game/Interaction/Cashier.h"
+#include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/ParkCart.h"
+#include "game/Interaction/Table.h"
+#include "game/Item/Goods.h"
+#include "game/Player/Inventory.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/Game.h"
@@ -54,11 +59,62 @@ void StoreReport::Observe() {
     desk->MoneyInscrease += heard->heard;
     _desks.emplace(desk->InstanceId(), std::move(heard));
   }
+  FollowStations(*game);
+}
+
+template <class T>
+void StoreReport::Hear(T& station, int32_t& count) {
+  if (_stationPiles.contains(station.InstanceId())) return;
+  // As at the desks, the pile brought back from the save is no payment of this run.
+  auto heard = std::make_unique<HeardPile>();
+  heard->station = engine::Ref<Kestrolane::GoodsHolder>(&station);
+  heard->money = station.MoneyReal();
+  HeardPile* entry = heard.get();
+  heard->heard = [entry, &count](int32_t money, int32_t) {
+    if (money > entry->money) ++count;
+    entry->money = money;
+  };
+  station.MoneyInscrease += heard->heard;
+  _stationPiles.emplace(station.InstanceId(), std::move(heard));
+}
+
+void StoreReport::FollowStations(const Kestrolane::Game& game) {
+  for (const engine::Ref<Kestrolane::Table>& ref : game.Tables()) {
+    if (Kestrolane::Table* table = ref.Get()) Hear(*table, _stations.meals);
+  }
+  for (const engine::Ref<Kestrolane::ExperienceBooth>& ref : game.ExperienceBooths()) {
+    if (Kestrolane::ExperienceBooth* booth = ref.Get()) Hear(*booth, _stations.stays);
+  }
+  // A stand fills itself when it opens, before the first frame that sees it; customers take carts,
+  // only the player brings them.
+  for (const engine::Ref<Kestrolane::ParkCart>& ref : game.ParkCarts()) {
+    const Kestrolane::ParkCart* stand = ref.Get();
+    if (stand == nullptr) continue;
+    const auto [seen, first] = _standCarts.try_emplace(stand->InstanceId(), stand->Count());
+    if (!first && stand->Count() > seen->second) _stations.cartsReturned += stand->Count() - seen->second;
+    seen->second = stand->Count();
+  }
+  // Garbage leaves the player's stack only into a bin.
+  auto* playerRef = Kestrolane::GlobalSO::GetSO<Kestrolane::ScriptablePlayer>("SO_PlayerRef");
+  const Kestrolane::Player* player = playerRef != nullptr ? playerRef->Value().Get() : nullptr;
+  const Kestrolane::Inventory* stack = player != nullptr ? player->Inventory() : nullptr;
+  int32_t garbage = 0;
+  if (stack != nullptr) {
+    for (const engine::Ref<Kestrolane::Goods>& goods : stack->Items()) {
+      const Kestrolane::Goods* item = goods.Get();
+      garbage += item != nullptr && item->GetShelfType() == Kestrolane::Item::ShelfType::Trash ? 1 : 0;
+    }
+  }
+  if (garbage < _garbageCarried) _stations.binned += _garbageCarried - garbage;
+  _garbageCarried = garbage;
 }
 
 StoreReport::~StoreReport() {
   for (auto& [id, entry] : _desks) {
     if (Kestrolane::Cashier* desk = entry->desk.Get()) desk->MoneyInscrease -= entry->heard;
+  }
+  for (auto& [id, entry] : _stationPiles) {
+    if (Kestrolane::GoodsHolder* station = entry->station.Get()) station->MoneyInscrease -= entry->heard;
   }
 }
 

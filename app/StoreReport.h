@@ -12,14 +12,17 @@
 
 namespace Kestrolane {
 class Cashier;
+class Game;
+class GoodsHolder;
 class TriggerBonus;
 }  // namespace Kestrolane
 
 namespace store::app {
 
 // What a run shows of the store, read frame by frame from the game's public state: the wallet
-// ("SO_PlayerMoney") with what was earned and spent, the zones bought or opened, and the payments
-// the cash desks took. It changes nothing in the game.
+// ("SO_PlayerMoney") with what was earned and spent, the zones bought or opened, the payments the
+// cash desks took, and what the tables, booths, bins and cart stands saw. It changes nothing in the
+// game.
 class StoreReport {
  public:
   struct Zone {
@@ -31,6 +34,14 @@ class StoreReport {
     int32_t count = 0;
     int32_t done = 0;
     int32_t claimed = 0;
+  };
+  // What the stations beside the desks saw: customers paid after eating at a table (meals) or
+  // resting in a booth (stays), garbage the player threw into a bin, carts put back on a stand.
+  struct Stations {
+    int32_t meals = 0;
+    int32_t stays = 0;
+    int32_t binned = 0;
+    int32_t cartsReturned = 0;
   };
   // Bonus pickups of one kind seen on the floor, and those removed before their time ran out.
   struct Pickups {
@@ -60,6 +71,7 @@ class StoreReport {
   static Quests DailyQuests();
   // By kind, in the order of ManagerBonus::TypeBonus.
   const std::vector<Pickups>& BonusPickups() const { return _pickups; }
+  const Stations& StationCounts() const { return _stations; }
 
   // "t=03:00 money=145 zones=4/9 served=7"
   std::string ProgressLine(double seconds) const;
@@ -78,6 +90,21 @@ class StoreReport {
     int32_t money = 0;
   };
   std::unordered_map<int32_t, std::unique_ptr<Desk>> _desks;
+
+  // Tables and booths are heard as the desks are, each payment counting one for its counter; the
+  // player's garbage and the stands' carts are counted from frame to frame.
+  void FollowStations(const Kestrolane::Game& game);
+  struct HeardPile {
+    engine::Ref<Kestrolane::GoodsHolder> station;
+    engine::Action<int32_t, int32_t> heard;
+    int32_t money = 0;
+  };
+  template <class T>
+  void Hear(T& station, int32_t& count);
+  std::unordered_map<int32_t, std::unique_ptr<HeardPile>> _stationPiles;
+  std::unordered_map<int32_t, int32_t> _standCarts;
+  int32_t _garbageCarried = 0;
+  Stations _stations;
 
   // New pickups are looked for once a second (they live far longer); the ones found are followed
   // every frame, so the frame one is removed is known with the time it had left.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Wait.h"
+#include "game/AI/StaffSteps.h"
 #include "game/Interaction/ExperienceBooth.h"
 #include "game/Interaction/Table.h"
 #include "game/Interaction/Trash.h"
@@ -41,11 +42,8 @@ void StaffCleaner::OnDisable() {
 }
 
 void StaffCleaner::Update() {
-  if (!isFoundTable) return;
-  _timeIntervalTemp -= engine::Runtime::Current().GetTime().DeltaTime();
-  if (_timeIntervalTemp >= 0.0f) return;
+  if (!isFoundTable || !StaffSteps::SearchIsDue(_timeIntervalTemp, _timeInterval)) return;
   isFoundTable = false;
-  _timeIntervalTemp = _timeInterval;
   const Kestrolane::Inventory* stack = Inventory();
   if (stack != nullptr && stack->CheckIsFull()) {
     GoToTrash();
@@ -55,16 +53,7 @@ void StaffCleaner::Update() {
 }
 
 void StaffCleaner::SetNextTarget() {
-  while (!_targets.empty()) {
-    engine::Ref<ITarget> next = std::move(_targets.front());
-    _targets.pop_front();
-    ITarget* target = next.Get();
-    if (target == nullptr) continue;
-    СurrentTarget = next;
-    TargetInited.Raise(target);
-    PerformAction(target);
-    return;
-  }
+  StaffSteps::SendToNextTarget(*this, _targets);
 }
 
 void StaffCleaner::Init(TargetQueue targets) {

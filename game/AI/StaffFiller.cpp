@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/AI/StaffSteps.h"
 #include "game/AI/StaffWaitPoint.h"
 #include "game/Interaction/GoodsGenerator.h"
 #include "game/Interaction/Shelf.h"
@@ -21,11 +22,7 @@ void StaffFiller::Start() {
 }
 
 void StaffFiller::Update() {
-  if (!isFoundShefl) return;
-  _timeIntervalTemp -= engine::Runtime::Current().GetTime().DeltaTime();
-  if (_timeIntervalTemp >= 0.0f) return;
-  _timeIntervalTemp = _timeInterval;
-  CheckGoodOfShelf();
+  if (isFoundShefl && StaffSteps::SearchIsDue(_timeIntervalTemp, _timeInterval)) CheckGoodOfShelf();
 }
 
 void StaffFiller::CheckGoodOfShelf() {
@@ -88,16 +85,7 @@ void StaffFiller::Init(TargetQueue targets) {
 }
 
 void StaffFiller::SetNextTarget() {
-  while (!_targets.empty()) {
-    engine::Ref<ITarget> next = std::move(_targets.front());
-    _targets.pop_front();
-    ITarget* target = next.Get();
-    if (target == nullptr) continue;
-    СurrentTarget = next;
-    TargetInited.Raise(target);
-    PerformAction(target);
-    return;
-  }
+  StaffSteps::SendToNextTarget(*this, _targets);
 }
 
 void StaffFiller::ReachedTarget() {

@@ -11,19 +11,16 @@
 #include "engine/core/RoutineHandle.h"
 #include "game/Bonus/ManagerBonus.h"
 #include "game/Config/BonusRewardConfig.h"
-#include "game/Interaction/IInteractionArea.h"
+#include "game/Interaction/InteractionZone.h"
 
 namespace Kestrolane {
 
 // A rewarded pickup on the store floor: it shows the model of its kind, lives `durationOfReward`
 // seconds (paused while the player stands on it) and, 0.25 s after the player steps on it, offers
 // its bonus. The grant raises the kind's event and removes the pickup.
-class TriggerBonus : public engine::Behaviour, public IInteractionArea {
+class TriggerBonus : public InteractionZone {
  public:
   static constexpr float kShowDelaySeconds = 0.25f;
-
-  engine::Event<>& Entered() override { return _entered; }
-  engine::Event<>& Exited() override { return _exited; }
 
   // Shows the model of typeBonus, hides the other two.
   void ShowTriggerBonus();
@@ -68,8 +65,6 @@ class TriggerBonus : public engine::Behaviour, public IInteractionArea {
   void ShowPanel();
   void HidePanel();
 
-  engine::Event<> _entered;
-  engine::Event<> _exited;
   bool isCountDown = false;
   float _duration = 0.0f;
   engine::RoutineHandle _waitToShow;

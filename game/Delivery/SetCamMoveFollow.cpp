@@ -2,21 +2,13 @@
 
 #include "engine/core/Runtime.h"
 #include "game/Manual/SystemTutorial.h"
+#include "game/Manual/TutorialSteps.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/SaveSystem.h"
 #include "packages/sharedvars/ScriptableBool.h"
 
 namespace Kestrolane {
-
-namespace {
-
-SystemTutorial* Tutorial() {
-  Game* game = Game::instance();
-  return game != nullptr ? game->SystemTutorial.Get() : nullptr;
-}
-
-}  // namespace
 
 std::string SetCamMoveFollow::Key() {
   const SaveSystem* save = SaveSystem::Instance();
@@ -26,7 +18,7 @@ std::string SetCamMoveFollow::Key() {
 void SetCamMoveFollow::OnEnable() {
   if (engine::Runtime::Current().Preferences().GetInt(Key()) != 0) return;
   if (engine::GameObject* camera = camFollow.Get()) camera->SetActive(true);
-  if (SystemTutorial* tutorial = Tutorial()) tutorial->SetActiveJoystick(false);
+  if (SystemTutorial* tutorial = TutorialSteps::Controller()) tutorial->SetActiveJoystick(false);
 }
 
 void SetCamMoveFollow::OnDisable() {
@@ -35,7 +27,7 @@ void SetCamMoveFollow::OnDisable() {
   if (engine::GameObject* camera = camFollow.Get()) camera->SetActive(false);
   store.SetInt(Key(), 1);
   // Leaving the scene may take the tutorial first: the input comes back either way.
-  if (SystemTutorial* tutorial = Tutorial()) {
+  if (SystemTutorial* tutorial = TutorialSteps::Controller()) {
     tutorial->SetActiveJoystick(true);
   } else if (auto* enable = GlobalSO::GetSO<sharedvars::ScriptableBool>("input_enable")) {
     enable->SetValue(true);

@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/Interaction/IInteractionArea.h"
+#include "game/Interaction/InteractionZone.h"
 
 namespace Kestrolane {
 
@@ -12,11 +12,8 @@ class Cashier;
 
 // The working spot in front of a cash desk: while the player stands on it the desk is worked. It
 // ends the first-sale tutorial step two seconds after the first customer has reached a desk.
-class CashierPosition : public engine::Behaviour, public IInteractionArea {
+class CashierPosition : public InteractionZone {
  public:
-  engine::Event<>& Entered() override { return _entered; }
-  engine::Event<>& Exited() override { return _exited; }
-
   // Editor field.
   engine::Ref<Cashier> _cashier;
 
@@ -33,9 +30,6 @@ class CashierPosition : public engine::Behaviour, public IInteractionArea {
  private:
   void CheckTutorial();
   engine::Routine FinishTutorial();
-
-  engine::Event<> _entered;
-  engine::Event<> _exited;
 };
 
 }  // namespace Kestrolane

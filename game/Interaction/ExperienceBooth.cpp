@@ -4,20 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "engine/content/Instantiate.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/world/physics/Collider.h"
 #include "game/AI/StaffCleaner.h"
 #include "game/Client/Client.h"
-#include "game/Interaction/FoodLayout.h"
-#include "game/Interaction/StationGarbage.h"
 #include "game/Interaction/StationPoints.h"
 #include "game/Item/Goods.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/Player.h"
-#include "game/StoreV2/ArcadeIdleHelper.h"
 #include "game/Systems/Game.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
 
@@ -26,51 +22,6 @@ namespace Kestrolane {
 void ExperienceBooth::Awake() {
   ResetTiming();
   ShowProgress(false);
-}
-
-bool ExperienceBooth::IsAvailable() const {
-  return _listGarbage.empty() && HasEmptyPoint(_clientWaitPoints);
-}
-
-// --- Goods ----------------------------------------------------------------------------------------
-
-bool ExperienceBooth::TryAddGoods(Goods* goods) {
-  if (goods == nullptr) throw std::invalid_argument("goods");
-  SetGoodsPosition(goods);
-  _goods.emplace_back(goods);
-  return true;
-}
-
-bool ExperienceBooth::IsFull() {
-  return FoodLayout::IsFull(_options, _goods.size());
-}
-
-engine::Transform& ExperienceBooth::GoodsParent() {
-  engine::GameObject* holder = _holder.Get();
-  return holder != nullptr ? holder->GetTransform() : GetTransform();
-}
-
-void ExperienceBooth::SetGoodsPosition(Goods* goods) {
-  if (goods != nullptr && !IsFull()) FoodLayout::Place(*this, _options, GoodsParent(), _goods, *goods);
-}
-
-void ExperienceBooth::Move(Goods* goods, engine::Vector3 targetPosition) {
-  _mover.MoveInLocalPosition(goods, targetPosition);
-}
-
-void ExperienceBooth::ShowEffectOpenZone() {
-  ArcadeIdleHelper::ShowOpeningEffect(GetTransform(), true);
-}
-
-engine::Routine ExperienceBooth::PutFood(engine::Ref<Inventory> stack) {
-  const engine::WaitForSeconds delay(_mover.DelayBetweenGoodsMove());
-  while (!IsFull()) {
-    Inventory* carried = stack.Get();
-    Goods* goods = carried != nullptr ? carried->GetGoods(Item::ShelfType::None, nullptr) : nullptr;
-    if (goods == nullptr) co_return;
-    TryAddGoods(goods);
-    co_await delay;
-  }
 }
 
 // --- Stay and payment -----------------------------------------------------------------------------
@@ -113,15 +64,7 @@ engine::Routine ExperienceBooth::Payment(engine::Ref<Client> client, int32_t pri
 // --- Garbage --------------------------------------------------------------------------------------
 
 void ExperienceBooth::LeaveGarbage() {
-  if (_prefab) {
-    engine::GameObject* place = _placeGarbage.Get();
-    engine::Transform& parent = place != nullptr ? place->GetTransform() : GetTransform();
-    if (Goods* garbage = engine::Instantiate(*_prefab, parent).GetComponent<Goods>())
-      _listGarbage.emplace_back(garbage);
-  } else {
-    engine::Runtime::Current().GetLog().Error("ExperienceBooth " + GetGameObject().Name() +
-                                              ": no garbage template");
-  }
+  PlaceGarbage(_prefab);
   ShowProgress(true);
   isHaveClient = false;
 }
@@ -130,53 +73,10 @@ void ExperienceBooth::SetStatusDirty() {
   LeaveGarbage();
 }
 
-void ExperienceBooth::ShowProgress(bool shown) {
-  if (engine::GameObject* progress = _objImage.Get()) progress->SetActive(shown);
-}
-
-void ExperienceBooth::ResetTiming() {
-  isInsideTrigger = false;
-  timer = 0.0f;
-  if (engine::ui::Image* image = _image.Get()) image->SetFillAmount(0.0f);
-}
-
-void ExperienceBooth::UpdatePlayerCollect(float deltaTime) {
-  const Player* player = _player.Get();
-  if (player == nullptr || _staffCleanerTemp || !isInsideTrigger || _listGarbage.empty() ||
-      !StationGarbage::CanTake(*player))
-    return;
-  timer += deltaTime;
-  if (engine::ui::Image* image = _image.Get()) image->SetFillAmount(timer / _timeCollectGarbage);
-  if (timer < _timeCollectGarbage) return;
-  StopRoutine(_fillInventoryJob);
-  _fillInventoryJob = StartRoutine(FillInventory(_player));
-  ResetTiming();
-  ShowProgress(false);
-}
-
-engine::Routine ExperienceBooth::FillInventory(engine::Ref<Player> player) {
-  co_await StationGarbage::GiveTo(_listGarbage, std::move(player), _mover.DelayBetweenGoodsMove(),
-                                  CollectTrashFirst);
-  // A piece the stack refused keeps the booth dirty, and saved dirty.
-  if (!_listGarbage.empty()) {
-    ShowProgress(true);
-    co_return;
-  }
-  TableDirty.Raise(false);
-  co_await engine::WaitForNextFrame();
-}
-
 // --- Trigger --------------------------------------------------------------------------------------
 
 void ExperienceBooth::OnTriggerEnter(engine::Collider& other) {
-  if (StaffCleaner* cleaner = other.GetComponent<StaffCleaner>()) {
-    _cleanersInside.Enter(*cleaner, *this,
-                          [booth = engine::Ref<ExperienceBooth>(this)](StaffCleaner& announcing) {
-                            if (ExperienceBooth* live = booth.Get()) live->OnStaffCleanerEnter(announcing);
-                          });
-    OnStaffCleanerEnter(*cleaner);
-    return;
-  }
+  if (TakeCleanerEntering(other)) return;
   if (Player* player = other.GetComponent<Player>()) {
     isInsideTrigger = true;
     _player = engine::Ref<Player>(player);
@@ -189,10 +89,7 @@ void ExperienceBooth::OnTriggerEnter(engine::Collider& other) {
 }
 
 void ExperienceBooth::OnTriggerExit(engine::Collider& other) {
-  if (StaffCleaner* cleaner = other.GetComponent<StaffCleaner>()) {
-    OnStaffCleanerExit(*cleaner);
-    return;
-  }
+  if (TakeCleanerLeaving(other)) return;
   if (other.GetComponent<Player>() != nullptr) {
     // The engaged cleaner's timer keeps running when the player steps off.
     if (!_staffCleanerTemp) isInsideTrigger = false;
@@ -202,58 +99,24 @@ void ExperienceBooth::OnTriggerExit(engine::Collider& other) {
   }
 }
 
-void ExperienceBooth::OnDisable() {
-  _cleanersInside.Clear();
-  StationCleaners::CancelStart(GetGameObject());
-}
-
 // --- Cleaner --------------------------------------------------------------------------------------
-
-StaffCleaner* ExperienceBooth::StaffCleanerTemp() const {
-  return _staffCleanerTemp.Get();
-}
 
 void ExperienceBooth::OnStaffCleanerEnter(StaffCleaner& cleaner) {
   const ITarget* station = cleaner.СurrentTarget.Get();
   const StaffTargetPoint* theirs = station != nullptr ? FirstPoint(station->StaffTargetPoints()) : nullptr;
-  const StaffTargetPoint* ours = FirstPoint(_staffTargetPoints);
+  const StaffTargetPoint* ours = FirstPoint(_staffPoints);
   if (theirs == nullptr || ours == nullptr ||
       engine::Vector3::Distance(ours->Position(), theirs->Position()) >= kSameStationDistance)
     return;
-  if (_listGarbage.empty() || _player) {
-    cleaner.isFoundTable = true;
-    return;
-  }
-  _staffCleanerTemp = engine::Ref<StaffCleaner>(cleaner);
-  StationCleaners::DelayStart(GetGameObject(), [booth = engine::Ref<ExperienceBooth>(this)] {
-    if (ExperienceBooth* live = booth.Get()) live->isInsideTrigger = true;
-  });
+  EngageCleaner(cleaner);
 }
 
 void ExperienceBooth::OnStaffCleanerExit(StaffCleaner& cleaner) {
-  _cleanersInside.Exit(cleaner);
-  // Only the booth's own cleaner ends its work here; one passing through changes nothing.
-  if (_staffCleanerTemp != engine::Ref<StaffCleaner>(cleaner)) return;
-  isInsideTrigger = false;
-  _staffCleanerTemp.Reset();
-  StopRoutine(_staffFillGarbageCor);
-  StationCleaners::CancelStart(GetGameObject());
+  ReleaseCleaner(cleaner);
 }
 
 void ExperienceBooth::UpdateCleanerCollect(float deltaTime) {
-  if (_staffCleanerTemp.IsNull()) return;
-  StaffCleaner* cleaner = _staffCleanerTemp.Get();
-  if (cleaner == nullptr || !cleaner->GetGameObject().ActiveInHierarchy()) {
-    _staffCleanerTemp.Reset();
-    isInsideTrigger = false;
-    return;
-  }
-  if (!isInsideTrigger || _listGarbage.empty()) return;
-  const Inventory* stack = cleaner->Inventory();
-  if (stack == nullptr || stack->CheckIsFull()) return;
-  timer += deltaTime;
-  if (engine::ui::Image* image = _image.Get()) image->SetFillAmount(timer / _timeCollectGarbage);
-  if (timer < _timeCollectGarbage) return;
+  if (!CleanerCollectIsDue(deltaTime)) return;
   StopRoutine(_staffFillGarbageCor);
   _staffFillGarbageCor = StartRoutine(StaffFillGarbage(_staffCleanerTemp));
   ResetTiming();
@@ -304,16 +167,6 @@ engine::Routine ExperienceBooth::StaffFillGarbage(engine::Ref<StaffCleaner> clea
     }
     co_await engine::WaitForNextFrame();
   }
-}
-
-// --- Money ----------------------------------------------------------------------------------------
-
-void ExperienceBooth::EnterMoneyArea(engine::Ref<Player> player) {
-  _pile.Collect(std::move(player));
-}
-
-void ExperienceBooth::CreateMoney(int32_t amountMoney, int32_t amountVirtual) {
-  _pile.Restore(amountMoney, amountVirtual);
 }
 
 }  // namespace Kestrolane

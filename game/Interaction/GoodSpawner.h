@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
-#include "game/Interaction/IInteractionArea.h"
+#include "game/Interaction/InteractionZone.h"
 
 namespace Kestrolane {
 
@@ -15,10 +15,8 @@ class StaffFiller;
 
 // The zone beside a goods generator where a staff filler takes goods: `timeWaitFillGoods` after it
 // enters, the filler is sent to its next station. Entering again starts the wait over.
-class GoodSpawner : public engine::Behaviour, public IInteractionArea {
+class GoodSpawner : public InteractionZone {
  public:
-  engine::Event<>& Entered() override { return _entered; }
-  engine::Event<>& Exited() override { return _exited; }
   bool IsWaiting(StaffFiller& filler) const;
 
   // Editor field.
@@ -41,8 +39,6 @@ class GoodSpawner : public engine::Behaviour, public IInteractionArea {
   engine::Routine SendOn(engine::Ref<StaffFiller> filler);
 
   std::unordered_map<engine::Ref<StaffFiller>, engine::RoutineHandle, RefHash> _waits;
-  engine::Event<> _entered;
-  engine::Event<> _exited;
 };
 
 }  // namespace Kestrolane

@@ -3,18 +3,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/Interaction/IInteractionArea.h"
+#include "game/Interaction/InteractionZone.h"
 
 namespace Kestrolane {
 
 class Cashier;
 
 // The cash desk's money area: the player stepping on it collects the desk's pile.
-class MoneyArea : public engine::Behaviour, public IInteractionArea {
+class MoneyArea : public InteractionZone {
  public:
-  engine::Event<>& Entered() override { return _entered; }
-  engine::Event<>& Exited() override { return _exited; }
-
   // Editor field.
   engine::Ref<Cashier> _cashier;
 
@@ -26,10 +23,6 @@ class MoneyArea : public engine::Behaviour, public IInteractionArea {
  protected:
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
-
- private:
-  engine::Event<> _entered;
-  engine::Event<> _exited;
 };
 
 }  // namespace Kestrolane

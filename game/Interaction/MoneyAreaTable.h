@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/Interaction/IInteractionArea.h"
+#include "game/Interaction/InteractionZone.h"
 
 namespace Kestrolane {
 
@@ -11,11 +11,8 @@ class Table;
 
 // A table's money area: the player stepping on it collects the table's pile. Like the desk's, it
 // is a zone the feedback components can listen to.
-class MoneyAreaTable : public engine::Behaviour, public IInteractionArea {
+class MoneyAreaTable : public InteractionZone {
  public:
-  engine::Event<>& Entered() override { return _entered; }
-  engine::Event<>& Exited() override { return _exited; }
-
   // Editor field.
   engine::Ref<Table> _table;
 
@@ -27,10 +24,6 @@ class MoneyAreaTable : public engine::Behaviour, public IInteractionArea {
  protected:
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
-
- private:
-  engine::Event<> _entered;
-  engine::Event<> _exited;
 };
 
 }  // namespace Kestrolane

@@ -11,6 +11,7 @@
 #include "game/Analytis/ManagerCustomEvent.h"
 #include "game/Interaction/MoneyPile.h"
 #include "game/Manual/SystemTutorial.h"
+#include "game/Manual/TutorialSteps.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/ArcadeIdleHelper.h"
 #include "game/Systems/Game.h"
@@ -25,11 +26,6 @@ namespace {
 constexpr float kTutorialDelaySeconds = 2.5f;
 constexpr float kFlightSeconds = 0.1f;
 constexpr const char* kShowWalletView = "ShowWalletView";
-
-SystemTutorial* Tutorial() {
-  Game* game = Game::instance();
-  return game != nullptr ? game->SystemTutorial.Get() : nullptr;
-}
 
 }  // namespace
 
@@ -63,9 +59,9 @@ void MoneyHolder::Start() {
 }
 
 engine::Routine MoneyHolder::ShowTutorial() {
-  if (Tutorial() == nullptr) co_return;
+  if (TutorialSteps::Controller() == nullptr) co_return;
   co_await engine::WaitForSeconds(kTutorialDelaySeconds);
-  if (SystemTutorial* tutorial = Tutorial())
+  if (SystemTutorial* tutorial = TutorialSteps::Controller())
     tutorial->AddTargetToQueue(GetTransform(), _txtManual, false, true, false);
   if (ManagerCustomEvent* events = ManagerCustomEvent::instance())
     events->SentEventTutorialStepCompleted(_idManual, _txtManual);
@@ -93,7 +89,7 @@ engine::Routine MoneyHolder::Collect(engine::Ref<Player> player) {
   co_await StartRoutine(
       ArcadeIdleHelper::ServeMoney(*this, _monies, player, owed, start, kFlightSeconds, onStep));
   while (!_monies.empty()) co_await engine::WaitForNextFrame();
-  if (SystemTutorial* tutorial = Tutorial()) {
+  if (SystemTutorial* tutorial = TutorialSteps::Controller()) {
     if (engine::GameObject* cashier = _cashier.Get()) tutorial->SetPosition(cashier->GetTransform(), false);
   }
   if (ManagerCustomEvent* events = ManagerCustomEvent::instance())

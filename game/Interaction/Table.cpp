@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/content/Instantiate.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
@@ -11,16 +10,12 @@
 #include "game/AI/StaffCleaner.h"
 #include "game/Animations/MoverAnimations.h"
 #include "game/Client/Client.h"
-#include "game/Interaction/FoodLayout.h"
-#include "game/Interaction/StationCleaners.h"
-#include "game/Interaction/StationGarbage.h"
 #include "game/Interaction/StationPoints.h"
 #include "game/Item/Goods.h"
 #include "game/Manual/SystemTutorial.h"
 #include "game/Player/Inventory.h"
 #include "game/Player/Player.h"
 #include "game/Spawners/ClientSpawner.h"
-#include "game/StoreV2/ArcadeIdleHelper.h"
 #include "game/Systems/Constants.h"
 #include "game/Systems/Game.h"
 #include "game/Systems/ZonePurchase.h"
@@ -54,59 +49,19 @@ void Table::Awake() {
   _animUsed = engine::Animator::StringToHash(_nameAnimTableUsed);
 }
 
-bool Table::IsAvailable() const {
-  return _listGarbage.empty() && HasEmptyPoint(_clientWaitPoints);
-}
-
 bool Table::IsCheckPositionAvailable(Goods*) {
   throw std::logic_error("Table.IsCheckPositionAvailable is not supported");
 }
 
 // --- Food -----------------------------------------------------------------------------------------
 
-bool Table::TryAddGoods(Goods* goods) {
-  if (goods == nullptr) throw std::invalid_argument("goods");
-  SetGoodsPosition(goods);
-  _goods.emplace_back(goods);
-  return true;
-}
-
-bool Table::IsFull() {
-  return FoodLayout::IsFull(_options, _goods.size());
-}
-
-engine::Transform& Table::FoodParent() {
-  engine::GameObject* holder = _holder.Get();
-  return holder != nullptr ? holder->GetTransform() : GetTransform();
-}
-
-void Table::SetGoodsPosition(Goods* goods) {
-  if (goods != nullptr && !IsFull()) FoodLayout::Place(*this, _options, FoodParent(), _goods, *goods);
-}
-
-void Table::Move(Goods* goods, engine::Vector3 targetPosition) {
-  _mover.MoveInLocalPosition(goods, targetPosition);
-}
-
-void Table::ShowEffectOpenZone() {
-  ArcadeIdleHelper::ShowOpeningEffect(GetTransform(), true);
-}
-
 bool Table::IsOwnCustomer(const Client& client) const {
   return client.СurrentTarget.Get() == static_cast<const ITarget*>(this);
 }
 
 engine::Routine Table::PutFoodOnTable(engine::Ref<Client> client) {
-  const engine::WaitForSeconds delay(_mover.DelayBetweenGoodsMove());
-  while (!IsFull()) {
-    Client* customer = client.Get();
-    Inventory* stack = customer != nullptr ? customer->Inventory() : nullptr;
-    if (stack == nullptr) co_return;
-    Goods* goods = stack->GetGoods(Item::ShelfType::None, nullptr);
-    if (goods == nullptr) co_return;
-    TryAddGoods(goods);
-    co_await delay;
-  }
+  Client* customer = client.Get();
+  return PutFood(engine::Ref<Inventory>(customer != nullptr ? customer->Inventory() : nullptr));
 }
 
 void Table::Update() {
@@ -171,15 +126,8 @@ void Table::GenerateGarbage(Item::ItemType itemType) {
                                                 std::to_string(index) + "; the default garbage is used");
     }
   }
-  if (chosen) {
-    engine::GameObject* place = _placeGarbage.Get();
-    engine::Transform& parent = place != nullptr ? place->GetTransform() : GetTransform();
-    if (Goods* garbage = engine::Instantiate(*chosen, parent).GetComponent<Goods>())
-      _listGarbage.emplace_back(garbage);
-  } else {
-    engine::Runtime::Current().GetLog().Error("Table " + GetGameObject().Name() + ": no garbage template");
-  }
-  ShowRing(true);
+  PlaceGarbage(chosen);
+  ShowProgress(true);
   if (Kestrolane::ZonePurchase* zone = _zonePurchase.Get()) zone->SaveItemTrash.Raise(itemType);
   engine::KeyValueStore& preferences = engine::Runtime::Current().Preferences();
   if (preferences.GetInt(std::string(Constants::CleanUpGarbageFirst)) == 0) {
@@ -201,53 +149,10 @@ void Table::PlayState(int32_t hash) {
   if (engine::Animator* animator = _animator.Get()) animator->Play(hash);
 }
 
-void Table::ShowRing(bool shown) {
-  if (engine::GameObject* ring = _objImage.Get()) ring->SetActive(shown);
-}
-
-void Table::ResetTiming() {
-  isInsideTrigger = false;
-  timer = 0.0f;
-  if (engine::ui::Image* image = _image.Get()) image->SetFillAmount(0.0f);
-}
-
-void Table::UpdatePlayerCollect(float deltaTime) {
-  const Player* player = _player.Get();
-  if (player == nullptr || _staffCleanerTemp || !isInsideTrigger || _listGarbage.empty() ||
-      !StationGarbage::CanTake(*player))
-    return;
-  timer += deltaTime;
-  if (engine::ui::Image* image = _image.Get())
-    image->SetFillAmount(_timeCollectGarbage > 0.0f ? timer / _timeCollectGarbage : 1.0f);
-  if (timer < _timeCollectGarbage) return;
-  StopRoutine(_fillInventoryJob);
-  _fillInventoryJob = StartRoutine(FillInventory(_player));
-  ResetTiming();
-  ShowRing(false);
-}
-
-engine::Routine Table::FillInventory(engine::Ref<Player> player) {
-  co_await StationGarbage::GiveTo(_listGarbage, std::move(player), _mover.DelayBetweenGoodsMove(),
-                                  CollectTrashFirst);
-  // A piece the stack refused keeps the table dirty, and saved dirty.
-  if (!_listGarbage.empty()) {
-    ShowRing(true);
-    co_return;
-  }
-  PlayState(_animAvaiable);
-  TableDirty.Raise(false);
-}
-
 // --- Trigger --------------------------------------------------------------------------------------
 
 void Table::OnTriggerEnter(engine::Collider& other) {
-  if (StaffCleaner* cleaner = other.GetComponent<StaffCleaner>()) {
-    _cleanersInside.Enter(*cleaner, *this, [table = engine::Ref<Table>(this)](StaffCleaner& announcing) {
-      if (Table* live = table.Get()) live->OnStaffCleanerEnter(announcing);
-    });
-    OnStaffCleanerEnter(*cleaner);
-    return;
-  }
+  if (TakeCleanerEntering(other)) return;
   if (Player* player = other.GetComponent<Player>()) {
     // A cleaner at work keeps the table; the player is ignored.
     if (_staffCleanerTemp) return;
@@ -270,10 +175,7 @@ void Table::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Table::OnTriggerExit(engine::Collider& other) {
-  if (StaffCleaner* cleaner = other.GetComponent<StaffCleaner>()) {
-    OnStaffCleanerExit(*cleaner);
-    return;
-  }
+  if (TakeCleanerLeaving(other)) return;
   if (other.GetComponent<Player>() != nullptr) {
     _player = {};
     StopRoutine(_fillInventoryJob);
@@ -287,42 +189,17 @@ void Table::OnTriggerExit(engine::Collider& other) {
 
 // --- Cleaner ------------------------------------------------------------------------------------
 
-StaffCleaner* Table::StaffCleanerTemp() const {
-  return _staffCleanerTemp.Get();
-}
-
 void Table::OnStaffCleanerEnter(StaffCleaner& cleaner) {
   const ITarget* station = cleaner.СurrentTarget.Get();
   const StaffTargetPoint* point = station != nullptr ? FirstPoint(station->StaffTargetPoints()) : nullptr;
   if (point == nullptr ||
       engine::Vector3::Distance(GetTransform().Position(), point->Position()) >= kSameStationDistance)
     return;
-  if (_listGarbage.empty() || _player) {
-    cleaner.isFoundTable = true;
-    return;
-  }
-  _staffCleanerTemp = engine::Ref<StaffCleaner>(cleaner);
-  if (!isChair) SetIsClean(cleaner, true);
-  StationCleaners::DelayStart(GetGameObject(), [table = engine::Ref<Table>(this)] {
-    if (Table* live = table.Get()) live->isInsideTrigger = true;
-  });
+  if (EngageCleaner(cleaner) && !isChair) SetIsClean(cleaner, true);
 }
 
 void Table::OnStaffCleanerExit(StaffCleaner& cleaner) {
-  _cleanersInside.Exit(cleaner);
-  const engine::Ref<StaffCleaner> leaving(cleaner);
-  // Only the table's own cleaner ends its work here; one passing through changes nothing.
-  if (_staffCleanerTemp != leaving) return;
-  isInsideTrigger = false;
-  _staffCleanerTemp.Reset();
-  StopRoutine(_staffFillGarbageCor);
-  if (!isChair) SetIsClean(cleaner, false);
-  StationCleaners::CancelStart(GetGameObject());
-}
-
-void Table::OnDisable() {
-  _cleanersInside.Clear();
-  StationCleaners::CancelStart(GetGameObject());
+  if (ReleaseCleaner(cleaner) && !isChair) SetIsClean(cleaner, false);
 }
 
 void Table::SetIsClean(StaffCleaner& cleaner, bool isClean) {
@@ -332,21 +209,8 @@ void Table::SetIsClean(StaffCleaner& cleaner, bool isClean) {
 }
 
 void Table::UpdateCleanerCollect(float deltaTime) {
-  if (_staffCleanerTemp.IsNull()) return;
-  StaffCleaner* cleaner = _staffCleanerTemp.Get();
-  if (cleaner == nullptr || !cleaner->GetGameObject().ActiveInHierarchy()) {
-    _staffCleanerTemp.Reset();
-    isInsideTrigger = false;
-    return;
-  }
-  if (!isInsideTrigger || _listGarbage.empty()) return;
-  const Inventory* stack = cleaner->Inventory();
-  if (stack == nullptr || stack->CheckIsFull()) return;
-  timer += deltaTime;
-  if (engine::ui::Image* image = _image.Get())
-    image->SetFillAmount(_timeCollectGarbage > 0.0f ? timer / _timeCollectGarbage : 1.0f);
-  if (timer < _timeCollectGarbage) return;
-  if (!isChair) SetIsClean(*cleaner, false);
+  if (!CleanerCollectIsDue(deltaTime)) return;
+  if (!isChair) SetIsClean(*_staffCleanerTemp.Get(), false);
   StopRoutine(_staffFillGarbageCor);
   _staffFillGarbageCor = StartRoutine(StaffFillGarbage(_staffCleanerTemp));
   ResetTiming();
@@ -378,19 +242,9 @@ engine::Routine Table::StaffFillGarbage(engine::Ref<StaffCleaner> cleaner) {
     staff.CheckTableDirty();
   }
   if (!_listGarbage.empty()) co_return;
-  ShowRing(false);
-  PlayState(_animAvaiable);
+  ShowProgress(false);
+  ShowClean();
   TableDirty.Raise(false);
-}
-
-// --- Money ----------------------------------------------------------------------------------------
-
-void Table::EnterMoneyArea(engine::Ref<Player> player) {
-  _pile.Collect(std::move(player));
-}
-
-void Table::CreateMoney(int32_t amountMoney, int32_t amountVirtual) {
-  _pile.Restore(amountMoney, amountVirtual);
 }
 
 }  // namespace Kestrolane

@@ -1,27 +1,12 @@
 #include "game/Manual/SellGoodFirst.h"
 
 #include "game/Interaction/Cashier.h"
-#include "game/Manual/SystemTutorial.h"
-#include "game/Manual/TutorialSteps.h"
 
 namespace Kestrolane {
 
-void SellGoodFirst::OnEnable() {
-  if (Cashier* desk = _cashier.Get())
-    desk->SellGoodFirst += engine::Action<>(this, &SellGoodFirst::OnSellGoodFirst);
-}
-
-void SellGoodFirst::OnDisable() {
-  if (Cashier* desk = _cashier.Get())
-    desk->SellGoodFirst -= engine::Action<>(this, &SellGoodFirst::OnSellGoodFirst);
-}
-
-void SellGoodFirst::OnSellGoodFirst() {
-  if (SystemTutorial* tutorial = TutorialSteps::Controller()) {
-    tutorial->ShowTextTut(_textManual);
-    if (engine::GameObject* place = target.Get()) tutorial->SetPosition(place->GetTransform(), false);
-  }
-  TutorialSteps::SendStepCompleted(idTutorial, _textManual);
+engine::Event<>* SellGoodFirst::Notice() const {
+  Cashier* desk = _cashier.Get();
+  return desk != nullptr ? &desk->SellGoodFirst : nullptr;
 }
 
 }  // namespace Kestrolane

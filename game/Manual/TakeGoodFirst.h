@@ -1,37 +1,29 @@
 #pragma once
 
-#include <string>
-
-#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "game/Manual/HintStep.h"
 
 namespace Kestrolane {
 
 class GoodsGenerator;
 
 // The player's first visit to its goods generator: the hint points at the shelf to fill.
-class TakeGoodFirst : public engine::Behaviour {
+class TakeGoodFirst : public HintStep {
  public:
-  void OnTakeGoodFirst();
+  void OnTakeGoodFirst() { ShowHint(); }
 
-  // Editor fields.
+  // Editor field.
   engine::Ref<GoodsGenerator> _goodsGenerator;
-  std::string _textManual;
-  engine::Ref<engine::GameObject> target;
-  std::string idTutorial;
 
   template <class V>
   void VisitFields(V& v) {
     v("_goodsGenerator", _goodsGenerator);
-    v("_textManual", _textManual);
-    v("target", target);
-    v("idTutorial", idTutorial);
+    HintStep::VisitFields(v);
   }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  engine::Event<>* Notice() const override;
 };
 
 }  // namespace Kestrolane

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "game/Animations/MoverAnimations.h"
 #include "game/Manual/SystemTutorial.h"
+#include "game/Manual/TutorialSteps.h"
 #include "game/Player/Player.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/Constants.h"
@@ -16,14 +17,6 @@
 #include "packages/tween/Tweens.h"
 
 namespace Kestrolane {
-namespace {
-
-SystemTutorial* Tutorial() {
-  Game* game = Game::instance();
-  return game != nullptr ? game->SystemTutorial.Get() : nullptr;
-}
-
-}  // namespace
 
 std::string Opening::OpeningKey() {
   const SaveSystem* save = SaveSystem::Instance();
@@ -52,7 +45,7 @@ engine::Routine Opening::Sequence() {
       if (MoverAnimations* walk = figure->moverAnimations.Get()) _animator = walk->animator();
     }
   }
-  if (SystemTutorial* tutorial = Tutorial()) {
+  if (SystemTutorial* tutorial = TutorialSteps::Controller()) {
     tutorial->HideArrow();
     tutorial->SetActiveJoystick(false);
   }
@@ -76,7 +69,7 @@ engine::Routine Opening::Sequence() {
   ActivateConfetti(false);
   SetRig(false);
   if (ZonePurchase* next = _zonePurchaseNext.Get()) next->ShowObjectBuyZone();
-  if (SystemTutorial* tutorial = Tutorial()) tutorial->SetActiveJoystick(true);
+  if (SystemTutorial* tutorial = TutorialSteps::Controller()) tutorial->SetActiveJoystick(true);
   if (StarLevelSystem* stars = StarLevelSystem::instance()) stars->TriggerQueueStar();
 }
 

@@ -8,22 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TemporaryFolder.h"
+
 namespace {
 
 using store::app::ParseArguments;
 using store::app::RunHeadless;
 using store::app::RunOptions;
 
+// A folder of the test's own with an empty save folder "data".
 struct RunnerFolder {
-  RunnerFolder() {
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "data");
-  }
-  ~RunnerFolder() { std::filesystem::remove_all(root); }
-  // One folder per test, so tests running side by side never share files.
-  std::filesystem::path root =
-      std::filesystem::temp_directory_path() /
-      ("store-runner-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+  RunnerFolder() { std::filesystem::create_directories(root / "data"); }
+  const engine::testing::TemporaryFolder folder{"store-runner"};
+  const std::filesystem::path& root = folder.Path();
 };
 
 std::vector<std::string> Lines(const std::filesystem::path& path) {

@@ -12,42 +12,20 @@
 #include "app/StoreSnapshot.h"
 #include "engine/core/Runtime.h"
 #include "sdk/capture/PngCodec.h"
+#include "tests/app/ContentPlayTest.h"
 
 namespace {
 
-using store::app::RunHeadless;
 using store::app::RunOptions;
 using store::app::RunResult;
 
 // The kit's scenes played from a copy of the shipped content, with a save folder of the test's own.
-class KitPlayTest : public ::testing::Test {
+class KitPlayTest : public store::app::testing::ContentPlayTest {
  protected:
-  KitPlayTest() {
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "data");
-    std::filesystem::copy(STORE_CONTENT_DIR, root / "content", std::filesystem::copy_options::recursive);
-  }
-  ~KitPlayTest() override { std::filesystem::remove_all(root); }
-
   RunOptions Options(const std::string& scene, double minutes) const {
-    RunOptions options;
-    options.contentPath = root / "content";
+    RunOptions options = ContentPlayTest::Options(minutes);
     options.scene = scene;
-    options.minutes = minutes;
-    options.echoLog = false;
     return options;
-  }
-  RunResult Run(const RunOptions& options) {
-    std::ostringstream out;
-    RunResult result = RunHeadless(options, out);
-    text = out.str();
-    return result;
-  }
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
   }
   // The save record's zone records of the kit's ids, from the save folder.
   int KitRecords() const {
@@ -61,11 +39,6 @@ class KitPlayTest : public ::testing::Test {
     }
     return count;
   }
-
-  std::filesystem::path root =
-      std::filesystem::temp_directory_path() /
-      ("kit-play-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::string text;
 };
 
 TEST_F(KitPlayTest, TheGardenPlaysALinePerMinuteTheSameForTheSameArgumentsAndSellsFruit) {

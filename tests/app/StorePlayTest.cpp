@@ -10,37 +10,16 @@
 #include "app/HeadlessRunner.h"
 #include "app/StoreSnapshot.h"
 #include "sdk/capture/PngCodec.h"
+#include "tests/app/ContentPlayTest.h"
 
 namespace {
 
-using store::app::RunHeadless;
 using store::app::RunOptions;
 using store::app::RunResult;
 
-// A folder of its own per test, with a copy of the shipped content that a test may edit.
-class StorePlayTest : public ::testing::Test {
+// A copy of the shipped content of its own per test, which a test may edit.
+class StorePlayTest : public store::app::testing::ContentPlayTest {
  protected:
-  StorePlayTest() {
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "data");
-    std::filesystem::copy(STORE_CONTENT_DIR, root / "content", std::filesystem::copy_options::recursive);
-  }
-  ~StorePlayTest() override { std::filesystem::remove_all(root); }
-
-  RunOptions Options(double minutes) const {
-    RunOptions options;
-    options.contentPath = root / "content";
-    options.minutes = minutes;
-    options.echoLog = false;
-    return options;
-  }
-  // Runs and keeps the stdout text.
-  RunResult Run(const RunOptions& options) {
-    std::ostringstream out;
-    RunResult result = RunHeadless(options, out);
-    text = out.str();
-    return result;
-  }
   // Replaces the first `from` in a content file by `to`, or every one with `all`.
   void Edit(const std::string& file, const std::string& from, const std::string& to, bool all = false) const {
     const std::filesystem::path path = root / "content" / file;
@@ -56,17 +35,6 @@ class StorePlayTest : public ::testing::Test {
     } while (at != std::string::npos);
     std::ofstream(path, std::ios::trunc) << edited;
   }
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
-  std::filesystem::path root =
-      std::filesystem::temp_directory_path() /
-      ("store-play-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::string text;
 };
 
 TEST_F(StorePlayTest, ARunPrintsALinePerMinuteAndASummaryTheSameForTheSameArguments) {
@@ -132,6 +100,26 @@ TEST_F(StorePlayTest, TheAutopilotKeepsCollectingTheDeskPileSoSalesBuyEveryZone)
   EXPECT_GT(speed[0], 0) << text;
   EXPECT_EQ(speed[1], 0) << text;
   EXPECT_EQ(cleaner[0], 0) << "no cleaner pickups without a cleaner\n" << text;
+}
+
+TEST_F(StorePlayTest, WithEveryZoneOpenTheTableBoothBinAndCartStandAllSeeWork) {
+  // The stations beside the shelves open last; here they are open from the start. Cups reach the
+  // drink machine, whose customers eat at the table; new customers rest in the booth; both leave
+  // garbage that the autopilot carries to the bin, and it brings the carts customers drop back.
+  Edit("scenes/Store0.scene.json", "\"_isUnlockedByDefault\": false", "\"_isUnlockedByDefault\": true", true);
+  const RunResult result = Run(Options(4));
+  ASSERT_EQ(result.exitCode, 0) << result.error << "\n" << text;
+  const size_t line = text.find("\nstations: ");
+  ASSERT_NE(line, std::string::npos) << text;
+  int meals = 0, stays = 0, binned = 0, carts = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + line, "\nstations: meals=%d stays=%d binned=%d carts=%d", &meals,
+                        &stays, &binned, &carts),
+            4)
+      << text;
+  EXPECT_GT(meals, 0) << text;
+  EXPECT_GT(stays, 0) << text;
+  EXPECT_GT(binned, 0) << text;
+  EXPECT_GT(carts, 0) << text;
 }
 
 TEST_F(StorePlayTest, ASecondRunOnTheSameDataReopensTheStoreWhereTheFirstEnded) {

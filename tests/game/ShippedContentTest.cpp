@@ -24,10 +24,17 @@
 #include "game/Door/StoreGate.h"
 #include "game/Effects/PoolConfetti.h"
 #include "game/Interaction/Cashier.h"
+#include "game/Interaction/ExperienceBooth.h"
+#include "game/Interaction/Froster.h"
 #include "game/Interaction/GoodsGenerator.h"
+#include "game/Interaction/ParkCart.h"
 #include "game/Interaction/Reception.h"
 #include "game/Interaction/RoomHR.h"
 #include "game/Interaction/RoomUpgrade.h"
+#include "game/Interaction/Shelf.h"
+#include "game/Interaction/Table.h"
+#include "game/Interaction/Trash.h"
+#include "game/Item/Goods.h"
 #include "game/Opening/Opening.h"
 #include "game/StoreV2/GlobalSO.h"
 #include "game/Systems/Game.h"
@@ -38,6 +45,7 @@
 #include "game/UI/PanelQuest.h"
 #include "game/UI/ScreenLevelUp.h"
 #include "game/UI/UIManager.h"
+#include "game/kit/Components/Trigger.h"
 #include "packages/PackageComponents.h"
 #include "packages/cameras/CameraBrain.h"
 #include "packages/sharedvars/ScriptableBool.h"
@@ -133,8 +141,8 @@ std::vector<T*> All() {
 }
 
 // The first store as the game opens it after the boot scene: its zones chained from the opening
-// at rising prices up to the rooms and the desk's reception, its screens wired to the display, and
-// the feedback pieces on its goods, stations, doors and confetti.
+// at rising prices up to the rooms, the desk's reception and the stations beside the shelves, its
+// screens wired to the display, and the feedback pieces on its goods, stations, doors and confetti.
 TEST(ShippedContentTest, TheFirstStoreChainsItsZonesAndWiresItsScreensAndFeedback) {
   engine::RuntimeOptions options;
   options.contentPath = STORE_CONTENT_DIR;
@@ -172,7 +180,7 @@ TEST(ShippedContentTest, TheFirstStoreChainsItsZonesAndWiresItsScreensAndFeedbac
     zone = next.Get();
     ASSERT_LE(chain.size(), zones.size()) << "the chain loops";
   }
-  EXPECT_EQ(chain, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 9, 10, 11}));
+  EXPECT_EQ(chain, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15}));
   EXPECT_EQ(Game::instance()->LevelCompleted, static_cast<int32_t>(zones.size()) - 1);
   auto station = [&](int32_t id) {
     auto zone = std::find_if(zones.begin(), zones.end(), [id](ZonePurchase* z) { return z->Id() == id; });
@@ -181,6 +189,15 @@ TEST(ShippedContentTest, TheFirstStoreChainsItsZonesAndWiresItsScreensAndFeedbac
   EXPECT_NE(dynamic_cast<RoomUpgrade*>(station(9)), nullptr);
   EXPECT_NE(dynamic_cast<RoomHR*>(station(10)), nullptr);
   EXPECT_NE(dynamic_cast<Reception*>(station(11)), nullptr);
+  EXPECT_NE(dynamic_cast<Table*>(station(12)), nullptr);
+  auto* machine = dynamic_cast<Shelf*>(station(13));
+  ASSERT_NE(machine, nullptr);
+  EXPECT_TRUE(machine->isFroster);
+  EXPECT_NE(dynamic_cast<ParkCart*>(station(14)), nullptr);
+  EXPECT_NE(dynamic_cast<ExperienceBooth*>(station(15)), nullptr);
+  ASSERT_TRUE(Game::instance()->trash);
+  EXPECT_TRUE(Game::instance()->trash->GetTransform().IsChildOf(station(12)->GetTransform()))
+      << "the bin opens with the table";
 
   UIManager* display = UIManager::Instance();
   ASSERT_NE(display, nullptr);
@@ -189,8 +206,10 @@ TEST(ShippedContentTest, TheFirstStoreChainsItsZonesAndWiresItsScreensAndFeedbac
   EXPECT_NE(engine::Camera::Main()->GetGameObject().GetComponent<cameras::CameraBrain>(), nullptr);
 
   // Feedback: goods templates, generators, the desk, doors, confetti, the customers' idle poses.
+  // A drink machine's cups show their filling instead.
   for (const std::shared_ptr<const engine::Template>& goods : Game::instance()->ListAllGoods) {
     engine::GameObject& copy = engine::Instantiate(*goods, {0, -50, 0}, {});
+    if (copy.GetComponent<Goods>()->GetShelfType() == Item::ShelfType::Froster) continue;
     EXPECT_NE(copy.GetComponent<ItemAnimations>(), nullptr) << copy.Name();
     EXPECT_NE(copy.GetComponent<TunrOnLightOnshelf>(), nullptr) << copy.Name();
   }
@@ -212,6 +231,20 @@ TEST(ShippedContentTest, TheFirstStoreChainsItsZonesAndWiresItsScreensAndFeedbac
   ASSERT_GE(idle, 0);
   EXPECT_EQ(controller->states[static_cast<size_t>(idle)].behaviourTypes,
             std::vector<std::string>{"BoredBehaviour"});
+
+  // The drink machine hears the player come near and leave through its area's relay.
+  machine->GetGameObject().SetActive(true);
+  runtime.Step();
+  Trigger* relay = machine->GetComponentInChildren<Trigger>();
+  ASSERT_NE(relay, nullptr);
+  engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+  ASSERT_NE(player, nullptr);
+  const Froster* drinks = machine->Froster();
+  ASSERT_NE(drinks, nullptr);
+  relay->Enter(*player);
+  EXPECT_TRUE(drinks->IsPlayerNear());
+  relay->Exit(*player);
+  EXPECT_FALSE(drinks->IsPlayerNear());
 
   for (const std::string& m : log.Messages(engine::LogLevel::Error)) ADD_FAILURE() << m;
   for (const std::string& m : log.Messages(engine::LogLevel::Warning)) ADD_FAILURE() << m;

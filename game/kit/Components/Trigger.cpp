@@ -16,11 +16,15 @@ bool Trigger::Passes(const engine::GameObject& other) const {
 }
 
 void Trigger::Enter(engine::GameObject& other) {
-  if (Passes(other)) OnEnterTrigger.Raise(other);
+  if (!Passes(other)) return;
+  OnEnterTrigger.Raise(other);
+  OnEnterTriggerCalls.Invoke();
 }
 
 void Trigger::Exit(engine::GameObject& other) {
-  if (Passes(other)) OnExitTrigger.Raise(other);
+  if (!Passes(other)) return;
+  OnExitTrigger.Raise(other);
+  OnExitTriggerCalls.Invoke();
 }
 
 void Trigger::OnTriggerEnter(engine::Collider& other) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ActionList.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,8 @@
 namespace Kestrolane {
 
 // Relays the bodies entering and leaving its object's collider, trigger or solid, as events with
-// the other object; with the tag limit on, only objects of an allowed tag pass.
+// the other object; with the tag limit on, only objects of an allowed tag pass. Each event also runs
+// the calls the editor wired to it, after the code's listeners.
 class Trigger : public engine::Behaviour {
  public:
   // Some non-empty entry of the allowed tags equals the object's tag.
@@ -18,6 +20,9 @@ class Trigger : public engine::Behaviour {
 
   engine::Event<engine::GameObject&> OnEnterTrigger;
   engine::Event<engine::GameObject&> OnExitTrigger;
+  // The editor's calls on each event (content writes them under the event's name).
+  engine::ActionList OnEnterTriggerCalls;
+  engine::ActionList OnExitTriggerCalls;
 
   bool _useTagsLimit = false;
   std::vector<std::string> _allowedTags;
@@ -26,6 +31,8 @@ class Trigger : public engine::Behaviour {
   void VisitFields(V& v) {
     v("_useTagsLimit", _useTagsLimit);
     v("_allowedTags", _allowedTags);
+    v("OnEnterTrigger", OnEnterTriggerCalls);
+    v("OnExitTrigger", OnExitTriggerCalls);
   }
 
   // The contact handling, public for the kit's own callers.

@@ -26,6 +26,7 @@
 #include "game/Wallet/Money.h"
 #include "tests/game/Player/PlayerFigureFixture.h"
 #include "tests/game/support/EditorFields.h"
+#include "tests/game/support/PayingCustomer.h"
 
 namespace Kestrolane {
 namespace {
@@ -96,25 +97,12 @@ class CashierDeskTest : public testing::PlayerFigureTest {
 
   // A customer away from the desk carrying goods of these prices (eaten at a table or not).
   Client& MakeCustomer(const std::vector<int32_t>& prices, bool eatAtTable = false) {
-    engine::GameObject& object = engine::GameObject::Create("Customer");
-    object.SetActive(false);
-    object.GetTransform().SetPosition({10, 0, 10});
-    object.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
-    engine::GameObject& holder = engine::GameObject::Create("Items");
-    holder.GetTransform().SetParent(&object.GetTransform(), false);
-    auto& inventory = object.AddComponent<Inventory>();
-    inventory._itemsHolder = engine::Ref<engine::GameObject>(&holder);
-    inventory.ChangeCapacity(10);
-    auto& generator = object.AddComponent<MoneyGenerator>();
-    generator._moneyTemplate = billTemplate;
-    Client& client = object.AddComponent<Client>();
-    testing::SetEditorField(client, "_moneyGenerator", engine::Ref<MoneyGenerator>(&generator));
-    object.SetActive(true);
+    Client& client = testing::MakePayingCustomer(billTemplate);
     for (int32_t price : prices) {
       Goods& goods = engine::GameObject::Create("Goods").AddComponent<Goods>();
       goods.SetPrice(price);
       goods.IsEatAtTable = eatAtTable;
-      inventory.TryAddGoods(&goods);
+      client.Inventory()->TryAddGoods(&goods);
     }
     return client;
   }

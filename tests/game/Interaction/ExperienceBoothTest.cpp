@@ -20,91 +20,18 @@
 #include "game/Systems/Game.h"
 #include "game/TargetPoints/ClientTargetPoint.h"
 #include "game/Wallet/Money.h"
-#include "tests/game/Player/PlayerFigureFixture.h"
+#include "tests/game/Interaction/FoodStationFixture.h"
 #include "tests/game/support/EditorFields.h"
 
 namespace Kestrolane {
 namespace {
 
-// A booth on a 2 × 2 × 2 trigger at the origin with two seats, 6 per seated customer, a 2 × 2 × 2
-// pile of "BoothBill" bills, items 0.1 s apart and the garbage "BoothTrash"; the player waits at
-// (20, 0, 0).
-class ExperienceBoothTest : public testing::PlayerFigureTest {
+// Booths of the station fixture, 6 per seated customer.
+class ExperienceBoothTest : public testing::FoodStationTest {
  protected:
-  ExperienceBoothTest() {
-    Write("templates/BoothBill.template.json",
-          R"({"objects": [{"name": "BoothBill", "components": [{"type": "Money", "fields": {}}]}]})");
-    Write(
-        "templates/BoothTrash.template.json",
-        R"({"objects": [{"name": "BoothTrash", "components": [{"type": "Goods", "fields": {"_shelfType": 4, "_itemType": 37}}]}]})");
-    billTemplate = engine::Resources::Load<engine::Template>("templates/BoothBill");
-    vn::corelib::KPool::CreatePrefabPool(billTemplate, {});
-    game = &engine::GameObject::Create("Game").AddComponent<Game>();
-    player = &MakePlayer(
-        3, [](engine::GameObject& object) { object.AddComponent<engine::SphereCollider>().SetRadius(0.3f); });
-    player->GetTransform().SetPosition({20, 0, 0});
-    money->SetValue(0);
-  }
-
   ExperienceBooth& MakeBooth() {
-    engine::GameObject& object = engine::GameObject::Create("Booth");
-    object.SetActive(false);
-    object.AddComponent<engine::BoxCollider>().SetSize({2, 2, 2});
-    object.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
-    ExperienceBooth& booth = object.AddComponent<ExperienceBooth>();
-    std::vector<engine::Ref<ClientTargetPoint>> seats;
-    for (int i = 0; i < 2; ++i) {
-      engine::GameObject& point = engine::GameObject::Create("Seat");
-      point.GetTransform().SetParent(&object.GetTransform());
-      seats.emplace_back(&point.AddComponent<ClientTargetPoint>());
-    }
-    testing::SetEditorField(booth, "_clientWaitPoints", seats);
-    testing::SetEditorField(booth.Mover(), "_delayBetweenGoodsMove", 0.1f);
-    booth._moneyPositionOptions._rowNumber = 2;
-    booth._moneyPositionOptions._columnNumber = 2;
-    booth._moneyPositionOptions._layersNumber = 2;
-    booth._moneyPrefab = billTemplate;
-    booth._prefab = engine::Resources::Load<engine::Template>("templates/BoothTrash");
-    booth._moneyAtBooth = 6;
-    booth.MoneyInscrease += [this](int32_t held, int32_t bills) { saves.push_back({held, bills}); };
-    booth.TableDirty += [this](bool dirty) { dirt.push_back(dirty); };
-    object.SetActive(true);
-    Frames(1);
-    return booth;
+    return MakeStation<ExperienceBooth>("Booth", [](ExperienceBooth& booth) { booth._moneyAtBooth = 6; });
   }
-
-  Client& MakeCustomer() {
-    engine::GameObject& object = engine::GameObject::Create("Customer");
-    object.SetActive(false);
-    object.GetTransform().SetPosition({10, 0, 10});
-    object.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
-    object.AddComponent<Inventory>().ChangeCapacity(3);
-    auto& generator = object.AddComponent<MoneyGenerator>();
-    generator._moneyTemplate = billTemplate;
-    Client& client = object.AddComponent<Client>();
-    testing::SetEditorField(client, "_moneyGenerator", engine::Ref<MoneyGenerator>(&generator));
-    object.SetActive(true);
-    return client;
-  }
-
-  // The customer takes seat `seat` and walks into the booth's trigger.
-  void Sit(ExperienceBooth& booth, Client& client, size_t seat) {
-    client.СurrentTarget = engine::Ref<ITarget>(&booth);
-    client.IsReachedTarget = true;
-    booth.ClientTargetPoints()[seat]->SetModel(&client);
-    client.GetTransform().SetPosition({0, 0, 0});
-    Frames(1);
-  }
-
-  struct Save {
-    int32_t held;
-    int32_t bills;
-  };
-  Game* game = nullptr;
-  Player* player = nullptr;
-  std::shared_ptr<const engine::Template> billTemplate;
-  std::vector<Save> saves;
-  std::vector<bool> dirt;
 };
 
 TEST_F(ExperienceBoothTest, TwoCustomersSeatedApartBothPayEightSecondsAfterTheFirstAndLeaveOneGarbage) {

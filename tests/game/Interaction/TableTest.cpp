@@ -26,108 +26,40 @@
 #include "game/UI/DailyQuestConfig.h"
 #include "game/UI/DailyQuestSystem.h"
 #include "game/Wallet/Money.h"
-#include "tests/game/Player/PlayerFigureFixture.h"
+#include "tests/game/Interaction/FoodStationFixture.h"
 #include "tests/game/support/EditorFields.h"
 
 namespace Kestrolane {
 namespace {
 
-// A table on a 2 × 2 × 2 trigger at the origin with two seats, food eaten in 0.5 s, garbage
-// collected in 1 s, 4 per seat at a table and 2 at a chair, items 0.1 s apart, bills of the
-// "TableBill" pool and garbage templates "TableTrash" (default) and "TableTrashGreen"; the player
-// waits at (20, 0, 0).
-class TableStationTest : public testing::PlayerFigureTest {
+// Tables of the station fixture: food eaten in 0.5 s, garbage collected in 1 s, 4 per seat at a
+// table and 2 at a chair, a 2 × 2 food grid, and the green cup's garbage "TableTrashGreen".
+class TableStationTest : public testing::FoodStationTest {
  protected:
-  TableStationTest() {
-    Write("templates/TableBill.template.json",
-          R"({"objects": [{"name": "TableBill", "components": [{"type": "Money", "fields": {}}]}]})");
-    Write(
-        "templates/TableTrash.template.json",
-        R"({"objects": [{"name": "TableTrash", "components": [{"type": "Goods", "fields": {"_shelfType": 4, "_itemType": 37}}]}]})");
+  TableStationTest() : FoodStationTest(Config()) {
     Write(
         "templates/TableTrashGreen.template.json",
         R"({"objects": [{"name": "TableTrashGreen", "components": [{"type": "Goods", "fields": {"_shelfType": 4, "_itemType": 39}}]}]})");
-    billTemplate = engine::Resources::Load<engine::Template>("templates/TableBill");
-    vn::corelib::KPool::CreatePrefabPool(billTemplate, {});
-    engine::GameObject& coordinator = engine::GameObject::Create("Game");
-    coordinator.SetActive(false);
-    game = &coordinator.AddComponent<Game>();
+  }
+
+  static std::shared_ptr<TableConfig> Config() {
     auto config = std::make_shared<TableConfig>();
     config->TimeEat = 0.5f;
     config->TimeCollectGarbage = 1.0f;
     config->MoneyAtTable = 4;
     config->MoneyAtChair = 2;
-    game->TableConfig = config;
-    coordinator.SetActive(true);
-    player = &MakePlayer(
-        3, [](engine::GameObject& object) { object.AddComponent<engine::SphereCollider>().SetRadius(0.3f); });
-    player->GetTransform().SetPosition({20, 0, 0});
-    money->SetValue(0);
+    return config;
   }
 
   Table& MakeTable(bool isTable = true) {
-    engine::GameObject& object = engine::GameObject::Create("Table");
-    object.SetActive(false);
-    object.AddComponent<engine::BoxCollider>().SetSize({2, 2, 2});
-    object.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
-    Table& table = object.AddComponent<Table>();
-    std::vector<engine::Ref<ClientTargetPoint>> seats;
-    for (int i = 0; i < 2; ++i) {
-      engine::GameObject& point = engine::GameObject::Create("Seat");
-      point.GetTransform().SetParent(&object.GetTransform());
-      seats.emplace_back(&point.AddComponent<ClientTargetPoint>());
-    }
-    testing::SetEditorField(table, "_clientWaitPoints", seats);
-    testing::SetEditorField(table.Mover(), "_duration", 0.05f);
-    testing::SetEditorField(table.Mover(), "_delayBetweenGoodsMove", 0.1f);
-    table._options._rowNumber = 2;
-    table._options._columnNumber = 2;
-    table._moneyPositionOptions._rowNumber = 2;
-    table._moneyPositionOptions._columnNumber = 2;
-    table._moneyPositionOptions._layersNumber = 2;
-    table._moneyPrefab = billTemplate;
-    table._prefab = engine::Resources::Load<engine::Template>("templates/TableTrash");
-    table._arrTrashCup = {nullptr, engine::Resources::Load<engine::Template>("templates/TableTrashGreen"),
-                          nullptr};
-    table.isTable = isTable;
-    table.MoneyInscrease += [this](int32_t held, int32_t bills) { saves.push_back({held, bills}); };
-    table.TableDirty += [this](bool dirty) { dirt.push_back(dirty); };
-    object.SetActive(true);
-    Frames(1);
-    return table;
-  }
-
-  Client& MakeCustomer(const std::vector<Item::ItemType>& kinds) {
-    engine::GameObject& object = engine::GameObject::Create("Customer");
-    object.SetActive(false);
-    object.GetTransform().SetPosition({10, 0, 10});
-    object.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
-    engine::GameObject& holder = engine::GameObject::Create("Items");
-    holder.GetTransform().SetParent(&object.GetTransform(), false);
-    auto& inventory = object.AddComponent<Inventory>();
-    inventory._itemsHolder = engine::Ref<engine::GameObject>(&holder);
-    inventory.ChangeCapacity(10);
-    auto& generator = object.AddComponent<MoneyGenerator>();
-    generator._moneyTemplate = billTemplate;
-    Client& client = object.AddComponent<Client>();
-    testing::SetEditorField(client, "_moneyGenerator", engine::Ref<MoneyGenerator>(&generator));
-    object.SetActive(true);
-    for (Item::ItemType kind : kinds) {
-      Goods& goods = engine::GameObject::Create("Food").AddComponent<Goods>();
-      goods.SetItemType(kind);
-      goods.IsEatAtTable = true;
-      inventory.TryAddGoods(&goods);
-    }
-    return client;
-  }
-
-  // The customer takes seat `seat` and walks into the table's trigger.
-  void Sit(Table& table, Client& client, size_t seat) {
-    client.СurrentTarget = engine::Ref<ITarget>(&table);
-    client.IsReachedTarget = true;
-    table.ClientTargetPoints()[seat]->SetModel(&client);
-    client.GetTransform().SetPosition({0, 0, 0});
-    Frames(1);
+    return MakeStation<Table>("Table", [isTable](Table& table) {
+      testing::SetEditorField(table.Mover(), "_duration", 0.05f);
+      table._options._rowNumber = 2;
+      table._options._columnNumber = 2;
+      table._arrTrashCup = {nullptr, engine::Resources::Load<engine::Template>("templates/TableTrashGreen"),
+                            nullptr};
+      table.isTable = isTable;
+    });
   }
 
   // Garbage pieces, each carried by a goods of that shelf type.
@@ -136,16 +68,6 @@ class TableStationTest : public testing::PlayerFigureTest {
     goods.SetShelfType(type);
     return goods;
   }
-
-  struct Save {
-    int32_t held;
-    int32_t bills;
-  };
-  Game* game = nullptr;
-  Player* player = nullptr;
-  std::shared_ptr<const engine::Template> billTemplate;
-  std::vector<Save> saves;
-  std::vector<bool> dirt;
 };
 
 TEST_F(TableStationTest, AMealIsEatenItemByItemThenEverySeatPaysAndTheTableIsLeftDirty) {

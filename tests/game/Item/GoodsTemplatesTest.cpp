@@ -90,7 +90,8 @@ TEST_F(GoodsTemplatesTest, TemplatesCarryTheirGoodsKindsAndParts) {
 
   engine::GameObject* cart = Copy("templates/Goods/Cart");
   ASSERT_NE(cart->GetComponent<Cart>(), nullptr);
-  EXPECT_TRUE(cart->GetComponent<Cart>()->isAvailable);
+  EXPECT_FALSE(cart->GetComponent<Cart>()->isAvailable)
+      << "a cart is picked up only once a customer drops it";
   ASSERT_NE(cart->GetComponent<engine::Collider>(), nullptr);
   EXPECT_TRUE(cart->GetComponent<engine::Collider>()->IsTrigger());
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,13 +13,16 @@
 #include "engine/world/physics/BoxCollider.h"
 #include "engine/world/physics/SphereCollider.h"
 #include "game/Interaction/BuyZone.h"
+#include "game/Interaction/Cashier.h"
 #include "game/Interaction/GoodsGenerator.h"
 #include "game/Interaction/Shelf.h"
 #include "game/Manual/CheckTutCompleted.h"
 #include "game/Manual/OpenUIHRFirst.h"
+#include "game/Manual/SellGoodFirst.h"
 #include "game/Manual/SetCameraIntroduce.h"
 #include "game/Manual/SetHaveReception.h"
 #include "game/Manual/SystemTutorial.h"
+#include "game/Manual/TakeGoodFirst.h"
 #include "game/Manual/TutTakeCupToFroster.h"
 #include "game/Manual/TutorialTextView.h"
 #include "game/Manual/WaitBuyZoneShowTut.h"
@@ -240,6 +244,56 @@ TEST_F(TutorialStepsTest, TheDrinkMachineHintShowsOnThePlayersFirstEntryPerStore
     Frames(2);
   }
   EXPECT_EQ(Store().GetInt("TutTakeCupToFroster1"), 0);
+}
+
+TEST_F(TutorialStepsTest, TheFirstSaleAndFirstTakeHintsShowTheirTextAndPointAtTheirTargetOnlyWhileEnabled) {
+  auto& stations = engine::GameObject::Create("Stations");
+  stations.SetActive(false);
+  Cashier& desk = stations.AddComponent<Cashier>();
+  GoodsGenerator& generator = stations.AddComponent<GoodsGenerator>();
+  struct Row {
+    const char* what;
+    engine::Event<>& notice;
+    std::function<HintStep&(engine::GameObject&)> add;
+  };
+  const Row rows[] = {
+      {"first sale", desk.SellGoodFirst,
+       [&desk](engine::GameObject& object) -> HintStep& {
+         auto& step = object.AddComponent<SellGoodFirst>();
+         step._cashier = engine::Ref<Cashier>(&desk);
+         return step;
+       }},
+      {"first take", generator.TakeGoodFirst,
+       [&generator](engine::GameObject& object) -> HintStep& {
+         auto& step = object.AddComponent<TakeGoodFirst>();
+         step._goodsGenerator = engine::Ref<GoodsGenerator>(&generator);
+         return step;
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto& object = engine::GameObject::Create("Step");
+    object.SetActive(false);
+    HintStep& step = row.add(object);
+    step._textManual = row.what;
+    auto& target = engine::GameObject::Create("Target");
+    target.GetTransform().SetPosition({4, 0, 6});
+    step.target = engine::Ref<engine::GameObject>(target);
+    row.notice.Raise();
+    EXPECT_EQ(view->ShownText(), nullptr) << "not listening before it is enabled";
+    object.SetActive(true);
+    row.notice.Raise();
+    ASSERT_NE(view->ShownText(), nullptr);
+    EXPECT_EQ(*view->ShownText(), row.what);
+    ASSERT_TRUE(tutorial->_arrow->ActiveSelf());
+    EXPECT_FLOAT_EQ(tutorial->_arrow->GetTransform().Position().x, 4.0f);
+    EXPECT_FLOAT_EQ(tutorial->_arrow->GetTransform().Position().z, 6.0f);
+    view->OnHideTextTut();
+    tutorial->HideArrow();
+    object.SetActive(false);
+    row.notice.Raise();
+    EXPECT_EQ(view->ShownText(), nullptr) << "no longer listening once disabled";
+  }
 }
 
 TEST_F(TutorialStepsTest, ABoughtZoneShowsItsTextASecondLater) {
