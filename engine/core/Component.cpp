@@ -82,6 +82,25 @@ uint8_t Component::OverriddenPasses() {
     passes |= Runtime::kLateUpdatePass;
   return passes;
 }
+
+uint8_t Component::OverriddenContacts() {
+  using ContactHook = void (*)(Component*, Collider&);
+  const auto overridden = [](ContactHook final, ContactHook own, int32_t notice) {
+    return final != own ? static_cast<uint8_t>(1u << notice) : uint8_t{0};
+  };
+  return overridden(reinterpret_cast<ContactHook>(this->*(&Component::OnTriggerEnter)),
+                    reinterpret_cast<ContactHook>(&Component::OnTriggerEnter), 0) |
+         overridden(reinterpret_cast<ContactHook>(this->*(&Component::OnTriggerStay)),
+                    reinterpret_cast<ContactHook>(&Component::OnTriggerStay), 1) |
+         overridden(reinterpret_cast<ContactHook>(this->*(&Component::OnTriggerExit)),
+                    reinterpret_cast<ContactHook>(&Component::OnTriggerExit), 2) |
+         overridden(reinterpret_cast<ContactHook>(this->*(&Component::OnCollisionEnter)),
+                    reinterpret_cast<ContactHook>(&Component::OnCollisionEnter), 3) |
+         overridden(reinterpret_cast<ContactHook>(this->*(&Component::OnCollisionStay)),
+                    reinterpret_cast<ContactHook>(&Component::OnCollisionStay), 4) |
+         overridden(reinterpret_cast<ContactHook>(this->*(&Component::OnCollisionExit)),
+                    reinterpret_cast<ContactHook>(&Component::OnCollisionExit), 5);
+}
 #pragma GCC diagnostic pop
 #else
 UpdatePass::Hook Component::PassHook(void (Component::*hook)()) {
@@ -92,6 +111,10 @@ UpdatePass::Hook Component::PassHook(void (Component::*hook)()) {
 
 uint8_t Component::OverriddenPasses() {
   return Runtime::kFixedUpdatePass | Runtime::kUpdatePass | Runtime::kLateUpdatePass;
+}
+
+uint8_t Component::OverriddenContacts() {
+  return 0x3f;
 }
 #endif
 

@@ -10,8 +10,12 @@
 namespace engine {
 
 class Collider;
+class Component;
 class GameObject;
 class Transform;
+
+template <class T>
+T* ComponentCast(Component& component);
 
 // A part of a game object. Subclasses override the life-cycle hooks; the runtime calls them in its
 // documented order and catches and logs whatever a hook throws:
@@ -29,6 +33,8 @@ class Transform;
 class Component : public Object {
  public:
   GameObject& GetGameObject() const { return *_gameObject; }
+  // False only for an inert instance that no object holds (a template's field values).
+  bool HasGameObject() const { return _gameObject != nullptr; }
   Transform& GetTransform() const;
   const std::string& Name() const;
   const std::string& Tag() const;
@@ -77,6 +83,8 @@ class Component : public Object {
   friend class GameObject;
   friend class Runtime;
   friend class RoutineScheduler;
+  template <class T>
+  friend T* ComponentCast(Component& component);
 
   // Hook runners: each runs its hook at most as the life-cycle rules allow.
   void RunAwake();
@@ -91,11 +99,14 @@ class Component : public Object {
   void RefreshCanTick();
   // Which of the per-frame hooks (bits of Runtime's passes) the component's type overrides.
   uint8_t OverriddenPasses();
+  // Which of the contact hooks the component's type overrides: bit n for the ContactNotice of value n.
+  uint8_t OverriddenContacts();
   // The function a per-frame pass calls for `hook` (FixedUpdate, Update or LateUpdate) on this
   // component.
   UpdatePass::Hook PassHook(void (Component::*hook)());
 
   GameObject* _gameObject = nullptr;
+  uint32_t _typeNumber = 0;  // of the most-derived type, see ComponentCast
   int32_t _scriptOrder = 0;
   uint64_t _sequence = 0;
   int32_t _routineCount = 0;
@@ -108,6 +119,7 @@ class Component : public Object {
   bool _ticking = false;   // started and not yet destroyed
   bool _enrolled = false;  // in the passes of its hooks: ticking and able to tick
   uint8_t _passes = 0;
+  uint8_t _contacts = 0;  // the contact hooks overridden, set when attached
   bool _destroying = false;
 };
 

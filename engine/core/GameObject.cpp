@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/HookCall.h"
@@ -46,6 +47,9 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component, int32_t scriptOrder) {
   Runtime& runtime = Runtime::Current();
   component->_gameObject = this;
+  component->_typeNumber = ComponentTypeNumber(typeid(*component));
+  component->_contacts = component->OverriddenContacts();
+  _contactHooks |= component->_contacts;
   component->_scriptOrder = scriptOrder;
   component->_sequence = runtime.NextSequence();
   component->RefreshCanTick();
@@ -100,9 +104,13 @@ bool GameObject::IsMarkedForDestroyInHierarchy() const {
 }
 
 void GameObject::SendContact(ContactNotice notice, Collider& other) {
-  for (size_t i = 0; i < _components.size() && _activeInHierarchy && !IsMarkedForDestroyInHierarchy(); ++i) {
+  const auto bit = static_cast<uint8_t>(1u << static_cast<int32_t>(notice));
+  if ((_contactHooks & bit) == 0) return;
+  for (size_t i = 0; i < _components.size(); ++i) {
     Component& c = *_components[i];
-    if (c.IsMarkedForDestroy()) continue;
+    if ((c._contacts & bit) == 0 || c.IsMarkedForDestroy()) continue;
+    // A hook may have deactivated or destroyed the object.
+    if (!_activeInHierarchy || IsMarkedForDestroyInHierarchy()) return;
     switch (notice) {
       case ContactNotice::TriggerEnter:
         CallHook(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/ScriptOrder.h"
 #include "engine/core/Transform.h"
@@ -90,7 +91,7 @@ class GameObject final : public Object {
   Component& ComponentAt(size_t index) const { return *_components[index]; }
 
   // Delivers a contact from the physics world to every component not marked for destruction, enabled
-  // or not, while the object is active.
+  // or not, while the object is active (components whose type leaves the hook alone are passed by).
   void SendContact(ContactNotice notice, Collider& other);
 
  private:
@@ -113,6 +114,9 @@ class GameObject final : public Object {
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _destroying = false;
+  // Every contact hook some component attached here overrides (see Component::OverriddenContacts);
+  // kept when a component goes, so it may name more than the components left have.
+  uint8_t _contactHooks = 0;
   Scene* _scene = nullptr;
   size_t _storeIndex = 0;
   Transform _transform;
@@ -122,7 +126,7 @@ class GameObject final : public Object {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : _components) {
-    if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    if (auto* match = ComponentCast<T>(*component)) return match;
   }
   return nullptr;
 }
@@ -131,7 +135,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& component : _components) {
-    if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    if (auto* match = ComponentCast<T>(*component)) found.push_back(match);
   }
   return found;
 }
@@ -140,7 +144,7 @@ template <class T, class Visit>
 bool GameObject::VisitDown(bool includeInactive, Visit& visit) const {
   if (!includeInactive && !_activeInHierarchy) return true;
   for (const auto& component : _components) {
-    if (auto* match = dynamic_cast<T*>(component.get())) {
+    if (auto* match = ComponentCast<T>(*component)) {
       if (!visit(match)) return false;
     }
   }

@@ -116,6 +116,8 @@ void Animator::Update() {
 void Animator::Bind() {
   _values.clear();
   _behaviours.clear();
+  _transitions.clear();
+  _resolvedFor = nullptr;
   _state = -1;
   if (!_controller) return;
   for (const AnimatorControllerParameter& parameter : _controller->parameters) {
@@ -171,30 +173,41 @@ bool Animator::FireEvents(float from, float to) {
   return true;
 }
 
-void Animator::TakeTransition() {
-  const std::string& current = _controller->states[_state].name;
+void Animator::ResolveTransitions() {
+  _transitions.clear();
+  _resolvedFor = _controller.get();
   for (const AnimatorTransition& transition : _controller->transitions) {
+    ResolvedTransition& resolved = _transitions.emplace_back();
+    resolved.target = _controller->FindState(StringToHash(transition.to));
+    for (const AnimatorCondition& condition : transition.conditions)
+      resolved.parameters.push_back(_controller->FindParameter(StringToHash(condition.parameter)));
+  }
+}
+
+void Animator::TakeTransition() {
+  if (_resolvedFor != _controller.get() || _transitions.size() != _controller->transitions.size())
+    ResolveTransitions();
+  const std::string& current = _controller->states[_state].name;
+  for (size_t t = 0; t < _transitions.size(); ++t) {
+    const AnimatorTransition& transition = _controller->transitions[t];
     if (transition.from.empty() ? transition.to == current : transition.from != current) continue;
-    if (!std::all_of(transition.conditions.begin(), transition.conditions.end(),
-                     [this](const AnimatorCondition& c) { return Holds(c); })) {
-      continue;
-    }
-    const int32_t target = _controller->FindState(StringToHash(transition.to));
-    if (target < 0) continue;
-    for (const AnimatorCondition& condition : transition.conditions) {
-      const int32_t index = _controller->FindParameter(StringToHash(condition.parameter));
+    const ResolvedTransition& resolved = _transitions[t];
+    bool holds = true;
+    for (size_t c = 0; c < transition.conditions.size() && holds; ++c)
+      holds = Holds(transition.conditions[c].mode, resolved.parameters[c]);
+    if (!holds || resolved.target < 0) continue;
+    for (const int32_t index : resolved.parameters) {
       if (_controller->parameters[index].type == Type::Trigger) _values[index].flag = false;
     }
-    EnterState(target, 0.0f);
+    EnterState(resolved.target, 0.0f);
     return;
   }
 }
 
-bool Animator::Holds(const AnimatorCondition& condition) const {
-  const int32_t index = _controller->FindParameter(StringToHash(condition.parameter));
-  if (index < 0) return false;
-  const bool set = _values[index].flag;
-  return condition.mode == AnimatorCondition::Mode::If ? set : !set;
+bool Animator::Holds(AnimatorCondition::Mode mode, int32_t parameter) const {
+  if (parameter < 0) return false;
+  const bool set = _values[parameter].flag;
+  return mode == AnimatorCondition::Mode::If ? set : !set;
 }
 
 int32_t Animator::IndexOf(int32_t hash, Type type, std::string_view label) const {

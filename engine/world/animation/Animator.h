@@ -98,7 +98,9 @@ class Animator : public Behaviour {
   // Calls the current state's events in (from, to]; false if one of them left the state.
   bool FireEvents(float from, float to);
   void TakeTransition();
-  bool Holds(const AnimatorCondition& condition) const;
+  // Looks up, for each transition of the controller, what TakeTransition needs by index.
+  void ResolveTransitions();
+  bool Holds(AnimatorCondition::Mode mode, int32_t parameter) const;
 
   // The parameter's index if it exists with that type; otherwise a warning and -1.
   int32_t IndexOf(int32_t hash, Type type, std::string_view label) const;
@@ -110,6 +112,14 @@ class Animator : public Behaviour {
   std::shared_ptr<const AnimatorController> _controller;
   std::vector<ParameterValue> _values;
   std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _behaviours;  // per state
+  // Per transition of the controller: the index of the state it leads to, and of each condition's
+  // parameter (-1 when there is none of that name), found once instead of at every step.
+  struct ResolvedTransition {
+    int32_t target = -1;
+    std::vector<int32_t> parameters;
+  };
+  std::vector<ResolvedTransition> _transitions;
+  const AnimatorController* _resolvedFor = nullptr;
   int32_t _state = -1;
   float _time = 0.0f;
   // Events after this time in the current round have not been called yet; below 0 at the start

@@ -9,14 +9,48 @@
 #include "engine/world/render/StandInPicture.h"
 
 namespace engine {
+namespace {
 
-Camera* Camera::Main() {
-  for (GameObject* object : GameObject::FindGameObjectsWithTag(kMainCameraTag)) {
+// Every camera alive, in order of creation, so that Main() looks at the few cameras rather than at
+// every object. Made on first use and never destroyed: a camera may outlive any other static.
+std::vector<Camera*>& LiveCameras() {
+  static auto* cameras = new std::vector<Camera*>();
+  return *cameras;
+}
+
+bool CanBeMain(const Camera& camera) {
+  if (!camera.HasGameObject() || !camera.Enabled()) return false;
+  const GameObject& object = camera.GetGameObject();
+  return object.ActiveInHierarchy() && object.CompareTag(Camera::kMainCameraTag);
+}
+
+Camera* FirstMainInHierarchy() {
+  for (GameObject* object : GameObject::FindGameObjectsWithTag(Camera::kMainCameraTag)) {
     for (Camera* camera : object->GetComponents<Camera>()) {
       if (camera->Enabled()) return camera;
     }
   }
   return nullptr;
+}
+
+}  // namespace
+
+Camera::Camera() {
+  LiveCameras().push_back(this);
+}
+
+Camera::~Camera() {
+  std::erase(LiveCameras(), this);
+}
+
+Camera* Camera::Main() {
+  Camera* found = nullptr;
+  for (Camera* camera : LiveCameras()) {
+    if (!CanBeMain(*camera)) continue;
+    if (found != nullptr) return FirstMainInHierarchy();  // several: the hierarchy's order decides
+    found = camera;
+  }
+  return found;
 }
 
 float Camera::Aspect() const {

@@ -21,6 +21,9 @@ class Camera : public Behaviour {
  public:
   static constexpr const char* kMainCameraTag = "MainCamera";
 
+  Camera();
+  ~Camera() override;
+
   // The first enabled camera on an active object tagged "MainCamera", or null.
   static Camera* Main();
 

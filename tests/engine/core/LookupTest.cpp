@@ -22,6 +22,18 @@ struct Shelf : Station {
   using Station::Station;
 };
 struct Marker : Behaviour {};
+// The interface comes first, so it sits before the component part of the object.
+struct Front : IStation, Behaviour {
+  int Kind() const override { return 6; }
+};
+// Holds IStation twice, so neither is the one a lookup could give.
+struct Left : IStation {
+  int Kind() const override { return 7; }
+};
+struct Right : IStation {
+  int Kind() const override { return 8; }
+};
+struct Twice : Behaviour, Left, Right {};
 
 class Lookup : public testing::RuntimeTest {};
 
@@ -55,6 +67,28 @@ TEST_F(Lookup, ByBaseOrInterfaceInComponentOrderAndChildrenInPreOrder) {
   EXPECT_EQ(a1.GetComponentInParent<Shelf>(true)->Kind(), 1);
   EXPECT_EQ(a1.GetComponentInParent<Station>(), a.GetComponent<Station>());
   EXPECT_THAT(Kinds(b.GetComponentsInParent<IStation>()), ElementsAre(4, 1, 2));
+}
+
+TEST_F(Lookup, LookupsAgreeWithACastForEveryLayoutAndStayRightWhenAsked) {
+  GameObject& object = GameObject::Create("object");
+  object.AddComponent<Twice>();
+  Front& front = object.AddComponent<Front>();
+  Shelf& shelf = object.AddComponent<Shelf>(1);
+  GameObject& other = GameObject::Create("other");
+  Marker& marker = other.AddComponent<Marker>();
+  Front& secondFront = other.AddComponent<Front>();
+  // Asked twice: the second answer comes from what the first one learnt about each type.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(object.GetComponent<IStation>(), static_cast<IStation*>(&front));
+    EXPECT_THAT(Kinds(object.GetComponents<IStation>()), ElementsAre(6, 1));
+    EXPECT_EQ(object.GetComponent<Left>()->Kind(), 7);
+    EXPECT_EQ(object.GetComponent<Right>()->Kind(), 8);
+    EXPECT_EQ(object.GetComponent<Station>(), &shelf);
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(other.GetComponent<Behaviour>(), &marker);
+    EXPECT_EQ(other.GetComponent<Front>(), &secondFront);
+    EXPECT_EQ(other.GetComponent<IStation>(), static_cast<IStation*>(&secondFront));
+  }
 }
 
 TEST_F(Lookup, FindByTagSkipsInactiveObjects) {

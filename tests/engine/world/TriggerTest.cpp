@@ -189,6 +189,26 @@ TEST_F(TriggerTest, DeactivatedByAnEnterHookGetsNothingMore) {
   EXPECT_TRUE(Take().empty());
 }
 
+// Each component gets the hooks its type overrides, wherever in its classes the override is.
+TEST_F(TriggerTest, HooksOverriddenByABaseClassOrOnlyInPartArrive) {
+  class StayCounter : public Behaviour {
+   public:
+    int stays = 0;
+
+   protected:
+    void OnTriggerStay(Collider& /*other*/) override { ++stays; }
+  };
+  class InheritedCounter : public StayCounter {};
+  StayCounter& own = zone.AddComponent<StayCounter>();
+  InheritedCounter& inherited = zone.AddComponent<InheritedCounter>();
+  MoveTo(0.0f);
+  MoveTo(0.5f);
+  MoveTo(1.0f);
+  EXPECT_EQ(own.stays, 2);
+  EXPECT_EQ(inherited.stays, 2);
+  EXPECT_EQ(Take().size(), 6u);  // the probes' enter and two stays on both sides
+}
+
 TEST_F(TriggerTest, CollidersOfOneObjectNeverPair) {
   mover.AddComponent<BoxCollider>().SetIsTrigger(true);
   mover.GetTransform().SetPosition({10, 0, 0});
