@@ -46,14 +46,14 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component, int32_t scriptOrder) {
   Runtime& runtime = Runtime::Current();
-  component->_gameObject = this;
-  component->_typeNumber = ComponentTypeNumber(typeid(*component));
-  component->_contacts = component->OverriddenContacts();
-  _contactHooks |= component->_contacts;
-  component->_scriptOrder = scriptOrder;
-  component->_sequence = runtime.NextSequence();
-  component->RefreshCanTick();
   Component& added = *component;
+  added._gameObject = this;
+  added._typeNumber = ComponentTypeNumber(typeid(added));
+  added._contacts = added.OverriddenContacts();
+  _contactHooks |= added._contacts;
+  added._scriptOrder = scriptOrder;
+  added._sequence = runtime.NextSequence();
+  added.RefreshCanTick();
   _components.push_back(std::move(component));
   if (runtime.IsBuildingScene()) {
     runtime.DeferActivation(added);
